@@ -1,5 +1,6 @@
 #include "fleet/FleetFiles.h"
 
+#include "model/FileSave.h"
 #include "model/FleetRecord.h"
 #include "model/TableFile.h"
 #include "rules/DisplayPass.h"
@@ -7,8 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -76,20 +77,19 @@ SheetFileRead readSheetFile(const QString& path) {
 }
 
 SheetSave saveSheetFile(const QString& path, const PagerSheet& sheet) {
-    const QFileInfo info(path);
     if (const QString error = notAFile(path, "a sheet"); !error.isEmpty()) {
         return {false, error};
     }
-    if (info.exists() && !info.isWritable()) {
+    const std::string bytes = formatPagerSheet(sheet);
+    const int result =
+        saveFile(pathOf(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                         bytes.size()));
+    if (result == kFileReadOnly) {
         return {true, {}};
     }
-    QSaveFile file(path);
-    const std::string bytes = formatPagerSheet(sheet);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return {false, QStringLiteral("Cannot save %1: %2").arg(nameOf(path), file.errorString())};
+    if (result != 0) {
+        return {false,
+                QStringLiteral("Cannot save %1: %2").arg(nameOf(path), qText(saveFailureText(result)))};
     }
     return {};
 }

@@ -26,8 +26,9 @@ struct SheetSave {
     bool saved() const { return !readOnly && error.isEmpty(); }
 };
 
-// Written beside and renamed into place: a failed save leaves the old file
-// whole.
+// Written beside and renamed into place, every write checked: a failed save
+// (a full disk) leaves the old file whole, and the file keeps its owner and
+// mode.
 SheetSave saveSheetFile(const QString& path, const PagerSheet& sheet);
 
 // A table file as px520-cli takes a base: its bytes over zeros, then the

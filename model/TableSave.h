@@ -1,16 +1,14 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/FileSave.h"
 #include "model/TableFile.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// saveTableFile's answer for a file its owner made read-only: nothing was
-// written, as an editor or cp would not write it either. Root writes such a
-// file on POSIX systems, as cp does.
-inline constexpr int kTableReadOnly = -1;
+inline constexpr int kTableReadOnly = kFileReadOnly;
 
 // Saves a table file so that nothing else is lost: the file holds either its
 // old bytes or the new ones, never a part. Where a link points, the file it

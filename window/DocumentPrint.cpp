@@ -1,9 +1,11 @@
 #include "window/DocumentPrint.h"
 
 #include "dialogs/Messages.h"
+#include "model/FileSave.h"
 #include "window/FileDialogs.h"
 #include "window/QtText.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
@@ -11,12 +13,14 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -83,19 +87,24 @@ std::unique_ptr<QTextDocument> layOutDocument(const PrintDocument& document) {
 }
 
 std::optional<QString> writePdf(const PrintDocument& document, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
+    // Laid out in memory first: the file is then saved whole, every write
+    // checked, or left as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(qText(document.title));
         writer.setCreator(QStringLiteral("PX520"));
         layOutDocument(document)->print(&writer);
     }
-    if (!file.commit()) {
-        return file.errorString();
+    const QByteArray& bytes = pdf.data();
+    const int result = saveFile(
+        std::filesystem::path(path.toStdString()),
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size())));
+    if (result != 0) {
+        return qText(saveFailureText(result));
     }
     return std::nullopt;
 }

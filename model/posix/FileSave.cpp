@@ -1,3 +1,4 @@
+#include "model/FileSave.h"
 #include "model/TableSave.h"
 
 #include <algorithm>
@@ -147,11 +148,16 @@ void syncFolder(const fs::path& file) {
     }
 }
 
+// What a replacing save keeps of the old file's bytes.
+enum class OldBytes { Dropped, TailKept };
+
 // A new file beside path that takes its place by rename once it is whole.
-int replaceFile(const fs::path& path, const ConfigImage& image, const struct stat* old) {
+int replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, const struct stat* old,
+                OldBytes kept) {
+    const bool copiesTail = old != nullptr && kept == OldBytes::TailKept;
     // The old file stays open while its tail is copied.
-    const Descriptor oldFile(old != nullptr ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1);
-    if (old != nullptr && oldFile.get() < 0) {
+    const Descriptor oldFile(copiesTail ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    if (copiesTail && oldFile.get() < 0) {
         return errno;
     }
     std::string temp = path.string() + ".XXXXXX";
@@ -172,8 +178,8 @@ int replaceFile(const fs::path& path, const ConfigImage& image, const struct sta
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    int error = writeAll(fd, image.data(), image.size()) ? 0 : errno;
-    if (error == 0 && old != nullptr) {
+    int error = writeAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
+    if (error == 0 && copiesTail) {
         error = copyTail(oldFile.get(), fd);
     }
     if (error == 0 && (::fsync(fd) != 0 || ::fchmod(fd, mode) != 0)) {
@@ -209,7 +215,7 @@ int saveTableFile(const fs::path& path, const ConfigImage& image, TableSource so
         // the links lead.
         int error = 0;
         const fs::path target = finalTarget(path, error);
-        return error != 0 ? error : replaceFile(target, image, nullptr);
+        return error != 0 ? error : replaceFile(target, image, nullptr, OldBytes::TailKept);
     }
     if (S_ISDIR(st.st_mode)) {
         return EISDIR;
@@ -228,5 +234,30 @@ int saveTableFile(const fs::path& path, const ConfigImage& image, TableSource so
     if (ec) {
         return ec.value();
     }
-    return replaceFile(target, image, &st);
+    return replaceFile(target, image, &st, OldBytes::TailKept);
+}
+
+int saveFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (!nonFileNode(path).empty()) {
+        std::error_code ec;
+        return fs::is_directory(path, ec) ? EISDIR : EINVAL;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            return errno;
+        }
+        int error = 0;
+        const fs::path target = finalTarget(path, error);
+        return error != 0 ? error : replaceFile(target, bytes, nullptr, OldBytes::Dropped);
+    }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno == EACCES ? kFileReadOnly : errno;
+    }
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec) {
+        return ec.value();
+    }
+    return replaceFile(target, bytes, &st, OldBytes::Dropped);
 }

@@ -1,3 +1,4 @@
+#include "model/FileSave.h"
 #include "model/TableSave.h"
 
 #include <cerrno>
@@ -82,15 +83,15 @@ int writeInPlace(const fs::path& path, const ConfigImage& image) {
 
 // A new file beside path takes its place (MoveFileEx, replacing) once it is
 // whole and on the disk.
-int replaceFile(const fs::path& path, const ConfigImage& image, bool exists) {
+int replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool copiesTail) {
     fs::path temp = path;
     temp += ".partial-" + std::to_string(::_getpid());
     const int fd = openFile(temp, _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
     if (fd < 0) {
         return errno;
     }
-    int error = writeAll(fd, image.data(), image.size()) ? 0 : errno;
-    if (error == 0 && exists) {
+    int error = writeAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
+    if (error == 0 && copiesTail) {
         error = copyTail(path, fd);
     }
     if (error == 0 && ::_commit(fd) != 0) {
@@ -109,6 +110,18 @@ int replaceFile(const fs::path& path, const ConfigImage& image, bool exists) {
     return error;
 }
 
+// The file a link names, or the path itself; empty with error set.
+fs::path linkTarget(const fs::path& path, int& error) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+        return path;
+    }
+    // The file the link names is written; the link stays.
+    fs::path target = fs::weakly_canonical(path, ec);
+    error = ec ? ec.default_error_condition().value() : 0;
+    return target;
+}
+
 } // namespace
 
 int saveTableFile(const fs::path& path, const ConfigImage& image, TableSource source) {
@@ -116,15 +129,12 @@ int saveTableFile(const fs::path& path, const ConfigImage& image, TableSource so
         std::error_code ec;
         return fs::is_directory(path, ec) ? EISDIR : EINVAL;
     }
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        // The file the link names is written; the link stays.
-        target = fs::weakly_canonical(path, ec);
-        if (ec) {
-            return ec.default_error_condition().value();
-        }
+    int error = 0;
+    const fs::path target = linkTarget(path, error);
+    if (error != 0) {
+        return error;
     }
+    std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status)) {
         return EISDIR;
@@ -141,4 +151,21 @@ int saveTableFile(const fs::path& path, const ConfigImage& image, TableSource so
         return writeInPlace(target, image);
     }
     return replaceFile(target, image, true);
+}
+
+int saveFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (!nonFileNode(path).empty()) {
+        std::error_code ec;
+        return fs::is_directory(path, ec) ? EISDIR : EINVAL;
+    }
+    int error = 0;
+    const fs::path target = linkTarget(path, error);
+    if (error != 0) {
+        return error;
+    }
+    std::error_code ec;
+    if (fs::exists(fs::status(target, ec)) && ::_waccess(target.c_str(), 2) != 0) {
+        return errno == EACCES ? kFileReadOnly : errno;
+    }
+    return replaceFile(target, bytes, false);
 }
