@@ -143,6 +143,15 @@ void FleetDocument::markSaved(const QString& path) {
     emit filesChanged();
 }
 
+void FleetDocument::discardChanges() {
+    if (steps.cleanIndex() >= 0) {
+        steps.setIndex(steps.cleanIndex());
+        steps.clear();
+        return;
+    }
+    open(PagerSheet{}, table.base(), QString(), QString());
+}
+
 std::optional<std::string> FleetDocument::enterCell(int row, int column, const std::string& text) {
     if (column == 0) {
         if (text.size() > kMostLabelBytes) {

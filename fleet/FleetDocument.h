@@ -37,6 +37,10 @@ public:
               const QString& baseFileName);
     // Saved to path.
     void markSaved(const QString& path);
+    // Back to the state last opened or saved, with no step left to redo the
+    // dropped changes; an empty fleet with no files when that state has left
+    // the history.
+    void discardChanges();
 
     // A cell's new text; the label's as typed, a value as the field's rules
     // store it (a tone snapped), empty for the base's value.
