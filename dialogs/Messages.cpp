@@ -1,13 +1,39 @@
 #include "dialogs/Messages.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 QString Messages::applicationTitle() {
     return QGuiApplication::applicationDisplayName();
 }
+
+namespace {
+
+// The window the user works in (the fleet window, a dialog) owns the box, so
+// the box raises that window and no other; the main window when none is
+// active.
+QWidget* ownerOf(QWidget* fallback) {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : fallback;
+}
+
+// A message may quote a label, a file name or a port's words: it is shown as
+// it stands, never as markup that could load an image or a file.
+int runBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    QPointer<QWidget> owner = box.parentWidget();
+    const int answer = box.exec();
+    // Some platforms leave the owner inactive when a modal box closes.
+    if (owner != nullptr) {
+        owner->activateWindow();
+    }
+    return answer;
+}
+
+} // namespace
 
 void MessageBoxes::show(MessageKind kind, const QString& caption, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -24,24 +50,17 @@ void MessageBoxes::show(MessageKind kind, const QString& caption, const QString&
     case MessageKind::Plain:
         break;
     }
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-    // Some platforms leave the main window inactive when a modal box closes.
-    if (parent != nullptr) {
-        parent->activateWindow();
-    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, ownerOf(parent));
+    runBox(box);
 }
 
 SaveChoice MessageBoxes::askToSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    ownerOf(parent));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    if (parent != nullptr) {
-        parent->activateWindow();
-    }
-    switch (answer) {
+    switch (runBox(box)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -53,27 +72,20 @@ SaveChoice MessageBoxes::askToSave(const QString& text) {
 
 bool MessageBoxes::askToSaveAs(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption), text,
-                    QMessageBox::Cancel, parent);
+                    QMessageBox::Cancel, ownerOf(parent));
     QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    if (parent != nullptr) {
-        parent->activateWindow();
-    }
+    runBox(box);
     return box.clickedButton() == saveAs;
 }
 
 bool MessageBoxes::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+                    QMessageBox::Yes | QMessageBox::No, ownerOf(parent));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    const int answer = box.exec();
-    if (parent != nullptr) {
-        parent->activateWindow();
-    }
-    return answer == QMessageBox::Yes;
+    return runBox(box) == QMessageBox::Yes;
 }
 
 void Messages::showOutcome(const OutcomeMessage& message) {

@@ -42,7 +42,8 @@ public:
     static QString applicationTitle();
 };
 
-// Modal message boxes with one OK button over the main window.
+// Modal message boxes over the window the user works in (the active one),
+// else over the main window; their text is plain.
 class MessageBoxes final : public Messages {
 public:
     void setParentWindow(QWidget* window) { parent = window; }

@@ -143,11 +143,20 @@ void TFleetProgramDialog::showState() {
     ui->btnProgram->setAccessibleDescription(seat);
     ui->btnStop->setAccessibleDescription(seat);
     const bool going = current.has_value();
+    // Seat, Enter, seat, Enter: while a pager is written the focus waits on
+    // the results, where Enter reaches the disabled Program and does
+    // nothing, never on Stop; then it is back on Program.
+    if (busy) {
+        ui->lstResults->setFocus();
+    }
     ui->btnProgram->setEnabled(going && !busy);
     ui->btnSkip->setEnabled(going && !busy);
     ui->btnStop->setText(going || busy ? QStringLiteral("&Stop") : QStringLiteral("&Close"));
     ui->btnStop->setEnabled(!(busy && run->stopped()));
-    if (!going && !busy) {
+    if (going && !busy) {
+        ui->btnProgram->setDefault(true);
+        ui->btnProgram->setFocus();
+    } else if (!going && !busy) {
         ui->btnStop->setDefault(true);
         ui->btnStop->setFocus();
     }

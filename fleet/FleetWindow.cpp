@@ -202,7 +202,7 @@ void TFleetWindow::showBase() {
     const QString& base = fleet->baseFile();
     ui->lblBase->setText(QStringLiteral("Base: ") +
                          (base.isEmpty() ? QStringLiteral("(none)") : QFileInfo(base).fileName()));
-    ui->lblBase->setToolTip(base);
+    ui->lblBase->setToolTip(plainToolTip(base));
     ui->btnChangeBase->setEnabled(!base.isEmpty());
 }
 
@@ -257,6 +257,7 @@ bool TFleetWindow::maySetChangesAside() {
     case SaveChoice::Save:
         return save();
     case SaveChoice::Discard:
+        fleet->discardChanges();
         return true;
     case SaveChoice::Cancel:
         return false;

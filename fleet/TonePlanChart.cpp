@@ -308,7 +308,7 @@ bool TonePlanChart::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const auto mark = markAt(help->pos())) {
-            QToolTip::showText(help->globalPos(), textOf(marks[*mark]), this, rectOf(marks[*mark]));
+            QToolTip::showText(help->globalPos(), plainToolTip(textOf(marks[*mark])), this, rectOf(marks[*mark]));
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -1,13 +1,17 @@
 #include "window/FileDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
 namespace {
 
+// Owned by the window the user works in, so the dialog raises that one.
 std::optional<QString> runDialog(QWidget* parent, const FileDialogSetup& setup,
                                  QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, QString(), setup.directory, setup.filter);
+    QWidget* active = QApplication::activeWindow();
+    QWidget* owner = active != nullptr ? active : parent;
+    QFileDialog dialog(owner, QString(), setup.directory, setup.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -15,7 +19,12 @@ std::optional<QString> runDialog(QWidget* parent, const FileDialogSetup& setup,
     if (!setup.fileName.isEmpty()) {
         dialog.selectFile(setup.fileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const int answer = dialog.exec();
+    // Some platforms leave the owner inactive when a modal dialog closes.
+    if (owner != nullptr) {
+        owner->activateWindow();
+    }
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -235,7 +235,8 @@ void TForm1::fillPortList() {
     for (const SerialPortInfo& port : listPorts()) {
         portNames.push_back(port.name);
         ui->cboPort->addItem(QString::fromStdString(port.name));
-        ui->cboPort->setItemData(ui->cboPort->count() - 1, QString::fromStdString(port.description),
+        ui->cboPort->setItemData(ui->cboPort->count() - 1,
+                                 plainToolTip(QString::fromStdString(port.description)),
                                  Qt::ToolTipRole);
     }
     // A device path can be longer than the box: the list opens wide enough

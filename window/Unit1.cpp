@@ -191,7 +191,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::wireMenus() {
     connect(ui->cboPort, &QComboBox::currentIndexChanged, this,
-            [this] { ui->cboPort->setToolTip(ui->cboPort->currentText()); });
+            [this] { ui->cboPort->setToolTip(plainToolTip(ui->cboPort->currentText())); });
     connect(ui->RBtModify, &QRadioButton::clicked, this, &TForm1::RBtModifyClick);
     connect(ui->RBtWrite, &QRadioButton::clicked, this, &TForm1::RBtWriteClick);
     connect(ui->OpenO1, &QAction::triggered, this, &TForm1::OpenO1Click);

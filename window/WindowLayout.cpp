@@ -105,9 +105,11 @@ StatusPanels buildStatusBar(QStatusBar& statusBar) {
     progressLayout->addWidget(PB1);
     auto* statusText = new QLabel(QStringLiteral("  Ready ......"), bar);
     statusText->setObjectName(QStringLiteral("StatusPanel1"));
+    statusText->setTextFormat(Qt::PlainText);
     statusText->setFixedWidth(330);
     auto* statusFileName = new QLabel(bar);
     statusFileName->setObjectName(QStringLiteral("StatusPanel2"));
+    statusFileName->setTextFormat(Qt::PlainText);
     statusFileName->setMinimumWidth(50);
     // Where Save writes and where the image came from, beside the others.
     auto* statusOrigin = new ElidedLabel(bar);

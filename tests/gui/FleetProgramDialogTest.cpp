@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -126,6 +127,39 @@ private slots:
         QVERIFY(!d.button("btnSkip")->isEnabled());
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QCOMPARE(recordWithoutTimes(), firstRun + secondRun);
+    }
+
+    // A technician seats a pager and presses Enter, again and again: Enter
+    // programs the next pager, after a Skip too, and an Enter pressed while
+    // a pager is written neither stops the run nor programs twice.
+    void enterProgramsTheNextPager() {
+        RecordingMessages messages;
+        TFleetProgramDialog dialog(pagers, record.toStdString(), base(), board->slavePath(),
+                                   messages, kTestLinkTiming);
+        DialogDriver d(dialog);
+        const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+        board->setPaced(true);
+        bool pressedWhileBusy = false;
+        QTimer::singleShot(150, &dialog, [&] {
+            pressedWhileBusy = d.seat().startsWith(QStringLiteral("Programming"));
+            enter();
+        });
+        enter();
+        QVERIFY(pressedWhileBusy);
+        board->setPaced(false);
+        QCOMPARE(d.lastResult(),
+                 QStringLiteral("row 1 (unit A): written and verified, firmware 1.86"));
+        QCOMPARE(d.seat(), QStringLiteral("Seat pager 2 of 3 (unit B, spare)"));
+        d.click("btnSkip");
+        board->setMemory(freshPager());
+        enter();
+        QCOMPARE(board->memory(), asWritten(pagers[2].image));
+        QCOMPARE(d.seat(), QStringLiteral("Seat pager 2 of 3 (unit B, spare)"));
+        board->setMemory(freshPager());
+        enter();
+        QCOMPARE(board->memory(), asWritten(pagers[1].image));
+        QCOMPARE(d.seat(), QStringLiteral("Every pager is written and verified."));
+        QVERIFY(messages.shown.empty());
     }
 
     // A record that is some other file (the sheet itself) is neither read nor

@@ -3,13 +3,21 @@
 // list chosen from; messages recorded.
 
 #include "FleetFixture.h"
+#include "../support/SmallFileSystem.h"
 
 #include "model/ByteMap.h"
 #include "rules/KeyFilters.h"
 
+#include "fleet/TonePlanChart.h"
+#include "ModalDriver.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -260,6 +268,85 @@ private slots:
         QCOMPARE(FleetFixture::read(other), QByteArray("label,T1[1]\nspare,\n"));
     }
 
+    // Discard drops the changes for good: nothing asks about them again,
+    // nothing redoes them, and a later Save writes the sheet as it was.
+    // With the saved state gone from the history (undone past, then edited),
+    // the fleet is closed.
+    void discardedChangesAreGone() {
+        FleetFixture f;
+        QVERIFY(f.open(kTwoUnits));
+        const QString job = f.main.workFolder().filePath(QStringLiteral("job.csv"));
+        f.editCell(0, kT1, QStringLiteral("1513.5"));
+        f.main.messages.saveAnswers = {SaveChoice::Discard};
+        f.fleet.close();
+        QCOMPARE(f.main.messages.questions.size(), 1);
+        QVERIFY(!f.fleet.document().isChanged());
+        QCOMPARE(f.shown(0, kT1), QStringLiteral("669.9"));
+        QVERIFY(!f.fleet.document().undoStack().canRedo());
+        QVERIFY(f.fleet.save());
+        QCOMPARE(FleetFixture::read(job), kTwoUnits);
+        const QString other = f.write(QStringLiteral("other.csv"), "label,T1[1]\nspare,\n");
+        f.main.dialogs.answers = {f.basePath};
+        QVERIFY(f.fleet.openFleetFile(other));
+        QCOMPARE(f.main.messages.questions.size(), 1);
+
+        f.editCell(0, 0, QStringLiteral("spare 2"));
+        QVERIFY(f.fleet.save());
+        f.press(QKeySequence::Undo);
+        f.editCell(0, 0, QStringLiteral("spare 3"));
+        f.main.messages.saveAnswers = {SaveChoice::Discard};
+        f.fleet.close();
+        QVERIFY(!f.fleet.document().isChanged());
+        QCOMPARE(f.model().rowCount(), 0);
+        QVERIFY(f.fleet.document().sheetFile().isEmpty());
+        QVERIFY(FleetFixture::read(other).contains("spare 2"));
+    }
+
+    // A label that reads like markup is shown as it stands wherever the
+    // fleet window shows it (a tip as Qt renders it), so it never loads an
+    // image or a file; boxes and file dialogs opened from the fleet window
+    // belong to it, and it is the active window again after them.
+    void aLabelIsTextAndTheFleetWindowOwnsItsBoxes() {
+        FleetFixture f;
+        const QString markup = QStringLiteral("<b>Zug</b> <img src=\"canary.png\">");
+        QVERIFY(f.open("label,T1[1],T2[1]\n" + markup.toUtf8() +
+                       ",669.9,707.3\nunit B,667.5,712.5\n"));
+        const auto asShown = [](const QString& tip) {
+            if (!Qt::mightBeRichText(tip)) {
+                return tip;
+            }
+            QTextDocument rendered;
+            rendered.setHtml(tip);
+            return rendered.toPlainText();
+        };
+        auto* chart = f.find<TonePlanChart>("chtPlan");
+        const QPoint at = chart->markRect(0, 0, 0).center();
+        QHelpEvent hover(QEvent::ToolTip, at, chart->mapToGlobal(at));
+        QApplication::sendEvent(chart, &hover);
+        QTRY_VERIFY(asShown(QToolTip::text()).startsWith(QStringLiteral("row 1 (") + markup));
+        QToolTip::hideText();
+
+        MessageBoxes boxes;
+        boxes.setParentWindow(&f.main.window());
+        QtFileDialogs dialogs;
+        dialogs.setParentWindow(&f.main.window());
+        QStringList owners;
+        const ModalWatcher watcher([&owners](QDialog& dialog) {
+            owners << dialog.parentWidget()->window()->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                owners << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(text))
+                              ->text(QAccessible::Name);
+            }
+            dialog.reject();
+        });
+        boxes.exclamation(markup);
+        QTRY_COMPARE(QApplication::activeWindow(), &f.fleet);
+        QVERIFY(!dialogs.openFileName({}).has_value());
+        QTRY_COMPARE(QApplication::activeWindow(), &f.fleet);
+        QCOMPARE(owners, (QStringList{f.fleet.objectName(), markup, f.fleet.objectName()}));
+    }
+
     // Overlapping calls appear with the edit that makes them and go with the
     // one that undoes them: both rows and their call's cells are marked with
     // an icon and words, and the list says what px520-cli check says.
@@ -371,6 +458,36 @@ private slots:
         f.find<QAction>("actExportPdf")->trigger();
         QCOMPARE(f.main.dialogs.asked.back().fileName, QStringLiteral("job.pdf"));
         QVERIFY(FleetFixture::read(pdf).startsWith("%PDF"));
+    }
+
+    // A full file system fails the save and the export with a message and
+    // leaves the sheet and the PDF there as they were; the fleet stays
+    // changed.
+    void fullDiskKeepsTheSheetAndThePdf() {
+        FleetFixture f;
+        const SmallFileSystem disk(f.main.workFolder().filePath(QStringLiteral("disk")).toStdString(),
+                                   256 * 1024);
+        if (!disk.mounted()) {
+            QSKIP(SmallFileSystem::skipReason());
+        }
+        QVERIFY(f.open(kTwoUnits, QStringLiteral("disk/job.csv")));
+        const QString job = f.main.workFolder().filePath(QStringLiteral("disk/job.csv"));
+        const QString pdf = f.write(QStringLiteral("disk/job.pdf"), "%PDF-1.4 an older export");
+        f.editCell(0, kT1, QStringLiteral("1513.5"));
+        disk.fill();
+        f.main.messages.shown.clear();
+        f.press(QKeySequence::Save);
+        QCOMPARE(f.main.messages.texts(),
+                 QStringList{QStringLiteral("Cannot save job.csv: No space left on device")});
+        QCOMPARE(FleetFixture::read(job), kTwoUnits);
+        QVERIFY(f.fleet.windowTitle().endsWith(QLatin1Char('*')));
+
+        f.main.messages.shown.clear();
+        f.main.dialogs.answers = {pdf};
+        f.find<QAction>("actExportPdf")->trigger();
+        QCOMPARE(f.main.messages.texts(),
+                 QStringList{QStringLiteral("Cannot write %1: No space left on device").arg(pdf)});
+        QCOMPARE(FleetFixture::read(pdf), QByteArray("%PDF-1.4 an older export"));
     }
 
     // A row goes to the main window as its configuration, after the main
