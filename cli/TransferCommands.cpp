@@ -241,12 +241,13 @@ struct RowWrite {
 
 RowWrite writeRow(Session& session, ConfigImage& image, const SheetPager& row,
                   FleetRecord* record) {
+    const std::string digest = recordDigest(row.image);
     FleetPagerWrite written;
     try {
         session.run(
             image,
-            [&written, &row](PagerOperations& operations, const std::string& port) {
-                written = writeFleetPager(operations, port, row.row, row.label);
+            [&written, &row, &digest](PagerOperations& operations, const std::string& port) {
+                written = writeFleetPager(operations, port, row.row, row.label, digest);
                 if (written.partlyWritten()) {
                     report(kPartlyWritten);
                 }
@@ -255,8 +256,9 @@ RowWrite writeRow(Session& session, ConfigImage& image, const SheetPager& row,
             true);
     } catch (const EInterrupted&) {
         if (record != nullptr) {
-            const FleetRecordLine abandoned{row.row,      row.label, RecordResult::Failed,
-                                            recordTime(), "",        std::string(kAbandonedLog)};
+            const FleetRecordLine abandoned{
+                row.row, row.label, RecordResult::Failed, recordTime(), "",
+                std::string(kAbandonedLog), digest};
             if (!record->append(abandoned)) {
                 report(record->error());
             }
@@ -437,7 +439,8 @@ int runWrite(const std::string& path, const TransferOptions& options, bool repea
     std::optional<FleetRecord> record;
     if (batch.record) {
         record.emplace(*batch.record);
-        if (!record->load() || (record->empty() && !record->appendBase(path))) {
+        if (!record->load() || !record->checkWritable() ||
+            (record->empty() && !record->appendBase(path))) {
             report(record->error() + "; nothing was written.");
             return kExitFile;
         }

@@ -305,7 +305,24 @@ bool TFleetWindow::openFleetFile(const QString& path) {
     QString basePath = recordedBase(path);
     std::optional<ConfigImage> base;
     if (!basePath.isEmpty()) {
-        base = loadBase(basePath);
+        QString error;
+        base = loadBaseTable(basePath, error);
+        if (!base) {
+            // The record names a base that moved or went: another is chosen
+            // and named in the record from now on.
+            messages.exclamation(QStringLiteral("The record of %1 names the base table file %2, "
+                                                "which cannot be used: %3\nChoose the table file "
+                                                "its rows start from.")
+                                     .arg(QFileInfo(path).fileName(), basePath, error));
+            if (auto chosen = chooseBase()) {
+                base = chosen->first;
+                basePath = chosen->second;
+                if (const QString recordError = recordBase(path, basePath);
+                    !recordError.isEmpty()) {
+                    messages.exclamation(recordError);
+                }
+            }
+        }
     } else {
         messages.information(QStringLiteral("%1 names no base table file yet: choose the table "
                                             "file its rows start from.")
@@ -588,7 +605,10 @@ PrintDocument TFleetWindow::printedFleet() const {
         FleetPrintRow printed{row + 1, model.cellText(row, 0),
                               model.rowPlans()[static_cast<std::size_t>(row)], std::nullopt};
         if (record) {
-            if (const FleetRecordLine* line = record->last(printed.row, printed.label)) {
+            ConfigImage image{};
+            model.rowConfiguration(row, image);
+            if (const FleetRecordLine* line =
+                    record->last(printed.row, printed.label, recordDigest(image))) {
                 printed.record = *line;
             }
         }

@@ -9,6 +9,9 @@ FleetProgramming::FleetProgramming(std::vector<FleetPager> pagers, FleetRecord r
                                    OperationView& view, FleetLink link)
     : pagers_(std::move(pagers)), record_(std::move(record)), base_(std::move(base)), port_(port),
       view_(view), link_(std::move(link)) {
+    for (const FleetPager& pager : pagers_) {
+        digests_.push_back(recordDigest(pager.image));
+    }
     for (std::size_t i = 0; i < pagers_.size(); ++i) {
         if (!done(i)) {
             current_ = i;
@@ -18,7 +21,7 @@ FleetProgramming::FleetProgramming(std::vector<FleetPager> pagers, FleetRecord r
 }
 
 bool FleetProgramming::done(std::size_t index) const {
-    return record_.done(pagers_[index].row, pagers_[index].label);
+    return record_.done(pagers_[index].row, pagers_[index].label, digests_[index]);
 }
 
 std::size_t FleetProgramming::doneCount() const {
@@ -34,11 +37,13 @@ std::optional<std::size_t> FleetProgramming::current() const {
 }
 
 FleetPagerWrite FleetProgramming::program() {
-    const FleetPager& pager = pagers_.at(*current());
+    const std::size_t index = *current();
+    const FleetPager& pager = pagers_.at(index);
     ConfigImage image = pager.image;
     PagerOperations operations(port_, view_, image, link_.tag, link_.timing, link_.wait);
     operations.holdPort(true);
-    FleetPagerWrite written = writeFleetPager(operations, link_.portName, pager.row, pager.label);
+    FleetPagerWrite written =
+        writeFleetPager(operations, link_.portName, pager.row, pager.label, digests_[index]);
     record(written.line);
     if (written.verified()) {
         moveOn();
@@ -47,10 +52,12 @@ FleetPagerWrite FleetProgramming::program() {
 }
 
 void FleetProgramming::skip() {
-    const FleetPager& pager = pagers_.at(*current());
+    const std::size_t index = *current();
+    const FleetPager& pager = pagers_.at(index);
     FleetRecordLine line;
     line.row = pager.row;
     line.label = pager.label;
+    line.digest = digests_[index];
     line.result = RecordResult::Skipped;
     line.time = recordTime();
     record(line);

@@ -32,7 +32,8 @@ struct FleetLink {
 };
 
 // Programming a fleet in turn, one pager seated after another. A pager is
-// done when its record says it was written and verified; the run starts at
+// done when its record's last line for its row, label and configuration says
+// it was written and verified; the run starts at
 // the first pager not done, goes on to the next not done after each
 // verified or skipped one, and comes round to those passed over until every
 // pager is done or the user stops. A pager that fails stays the one to seat,
@@ -70,6 +71,7 @@ private:
     void moveOn();
 
     std::vector<FleetPager> pagers_;
+    std::vector<std::string> digests_; // recordDigest of each pager's image
     FleetRecord record_;
     std::optional<std::filesystem::path> base_;
     TCommPort& port_;

@@ -3,18 +3,19 @@
 #include "link/OperationMessages.h"
 
 FleetPagerWrite writeFleetPager(PagerOperations& operations, const std::string& port, int row,
-                                std::string_view label) {
+                                std::string_view label, std::string_view digest) {
     FleetPagerWrite written;
     written.outcome = operations.writePager(port);
-    written.line = fleetRecordLine(row, label, written.outcome, recordTime());
+    written.line = fleetRecordLine(row, label, digest, written.outcome, recordTime());
     return written;
 }
 
-FleetRecordLine fleetRecordLine(int row, std::string_view label, const OperationOutcome& outcome,
-                                std::string time) {
+FleetRecordLine fleetRecordLine(int row, std::string_view label, std::string_view digest,
+                                const OperationOutcome& outcome, std::string time) {
     FleetRecordLine line;
     line.row = row;
     line.label = std::string(label);
+    line.digest = std::string(digest);
     line.time = std::move(time);
     if (outcome.firmware) {
         line.firmware = outcome.firmware->text();

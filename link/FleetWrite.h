@@ -27,13 +27,14 @@ struct FleetPagerWrite {
     }
 };
 
-// Writes the image the operations work on (the row's configuration) into
-// the pager on `port`; the image then holds what was stored.
+// Writes the image the operations work on (the row's configuration, whose
+// recordDigest is digest) into the pager on `port`; the image then holds
+// what was stored.
 FleetPagerWrite writeFleetPager(PagerOperations& operations, const std::string& port, int row,
-                                std::string_view label);
+                                std::string_view label, std::string_view digest);
 
 // The record's line for a row's outcome: verified, with the pager's firmware,
 // only when it was written and verified; else failed, with the first line of
 // what went wrong.
-FleetRecordLine fleetRecordLine(int row, std::string_view label, const OperationOutcome& outcome,
-                                std::string time);
+FleetRecordLine fleetRecordLine(int row, std::string_view label, std::string_view digest,
+                                const OperationOutcome& outcome, std::string time);

@@ -1,6 +1,8 @@
 #include "model/FleetRecord.h"
 
+#include "model/FileSave.h"
 #include "model/SheetText.h"
+#include "model/TableFile.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +42,8 @@ std::optional<RecordResult> resultNamed(std::string_view name) {
     return std::nullopt;
 }
 
-constexpr std::size_t kColumns = 6;
+// A line of a record from before the digest has one cell less.
+constexpr std::size_t kColumns = 7;
 
 // The cells of the record line that starts at `at`, and where the next one
 // starts; none when the text ends before the line does. Quoted cells may
@@ -88,7 +91,7 @@ std::optional<int> rowNumber(std::string_view text) {
 }
 
 std::optional<FleetRecordLine> recordLine(std::vector<std::string>& cells) {
-    if (cells.size() != kColumns) {
+    if (cells.size() != kColumns && cells.size() != kColumns - 1) {
         return std::nullopt;
     }
     const auto result = resultNamed(cells[2]);
@@ -108,6 +111,9 @@ std::optional<FleetRecordLine> recordLine(std::vector<std::string>& cells) {
     line.time = std::move(cells[3]);
     line.firmware = std::move(cells[4]);
     line.message = std::move(cells[5]);
+    if (cells.size() == kColumns) {
+        line.digest = std::move(cells[6]);
+    }
     return line;
 }
 
@@ -120,6 +126,16 @@ std::string errorText(int systemError) {
 }
 
 } // namespace
+
+std::string recordDigest(std::span<const std::uint8_t> configuration) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint8_t byte : configuration) {
+        hash = (hash ^ byte) * 1099511628211ULL;
+    }
+    std::array<char, 17> text{};
+    std::snprintf(text.data(), text.size(), "%016llx", static_cast<unsigned long long>(hash));
+    return text.data();
+}
 
 std::filesystem::path recordPathFor(const std::filesystem::path& sheet) {
     std::filesystem::path record = sheet;
@@ -165,7 +181,8 @@ FleetRecordText parseFleetRecord(std::string_view bytes) {
     auto header = splitLine(bytes, 0);
     if (!header) {
         // A header a crash cut short is a new record's first write.
-        text.isRecord = std::string_view(kRecordHeader).starts_with(bytes);
+        text.isRecord = std::string_view(kRecordHeader).starts_with(bytes) ||
+                        std::string_view(kRecordHeaderWithoutDigest).starts_with(bytes);
         return text;
     }
     std::string joined;
@@ -173,7 +190,8 @@ FleetRecordText parseFleetRecord(std::string_view bytes) {
         joined += joined.empty() ? "" : ",";
         joined += cell;
     }
-    if (joined != kRecordHeader) {
+    text.hasDigests = joined == kRecordHeader;
+    if (!text.hasDigests && joined != kRecordHeaderWithoutDigest) {
         text.isRecord = false;
         return text;
     }
@@ -193,7 +211,8 @@ std::string formatRecordLine(const FleetRecordLine& line) {
     std::string out = line.result == RecordResult::Base ? "" : std::to_string(line.row);
     for (const std::string_view cell :
          {std::string_view(line.label), resultName(line.result), std::string_view(line.time),
-          std::string_view(line.firmware), std::string_view(line.message)}) {
+          std::string_view(line.firmware), std::string_view(line.message),
+          std::string_view(line.digest)}) {
         out += ',';
         appendSheetCell(out, cell, ',');
     }
@@ -225,10 +244,15 @@ bool FleetRecord::fail(const std::string& what, int systemError) {
 }
 
 bool FleetRecord::readFile(FleetRecordText& text) {
+    if (const std::string_view node = nonFileNode(path_); !node.empty()) {
+        error_ = path_.string() + " is " + std::string(node) + ", not a record";
+        return false;
+    }
     std::error_code missing;
     if (!std::filesystem::exists(path_, missing)) {
         text = {};
         knownSize_ = 0;
+        hasDigests_ = true;
         return true;
     }
     errno = 0;
@@ -236,9 +260,19 @@ bool FleetRecord::readFile(FleetRecordText& text) {
     if (!in) {
         return fail("cannot read the record", errno);
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string bytes;
+    std::array<char, 1 << 16> buffer{};
+    while (in && bytes.size() <= kMostRecordBytes) {
+        in.read(buffer.data(), buffer.size());
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return fail("cannot read the record", errno);
+    }
+    if (bytes.size() > kMostRecordBytes) {
+        error_ = path_.string() + " is larger than " + std::to_string(kMostRecordBytes >> 20) +
+                 " MB, more than a record takes";
+        return false;
     }
     text = parseFleetRecord(bytes);
     if (!text.isRecord) {
@@ -247,6 +281,7 @@ bool FleetRecord::readFile(FleetRecordText& text) {
         return false;
     }
     knownSize_ = text.completeBytes;
+    hasDigests_ = text.hasDigests || text.completeBytes == 0;
     return true;
 }
 
@@ -259,6 +294,16 @@ bool FleetRecord::load() {
     return true;
 }
 
+bool FleetRecord::checkWritable() {
+    std::error_code missing;
+    if (!std::filesystem::exists(path_, missing)) {
+        return true;
+    }
+    errno = 0;
+    const std::ofstream out(path_, std::ios::binary | std::ios::app);
+    return out ? true : fail("cannot write the record", errno);
+}
+
 std::optional<std::filesystem::path> FleetRecord::base() const {
     const auto line = std::ranges::find(lines_.rbegin(), lines_.rend(), RecordResult::Base,
                                         &FleetRecordLine::result);
@@ -268,17 +313,19 @@ std::optional<std::filesystem::path> FleetRecord::base() const {
     return basePathOf(path_, line->message);
 }
 
-const FleetRecordLine* FleetRecord::last(int row, std::string_view label) const {
+const FleetRecordLine* FleetRecord::last(int row, std::string_view label,
+                                         std::string_view digest) const {
     for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
-        if (line->result != RecordResult::Base && line->row == row && line->label == label) {
+        if (line->result != RecordResult::Base && line->row == row && line->label == label &&
+            line->digest == digest) {
             return &*line;
         }
     }
     return nullptr;
 }
 
-bool FleetRecord::done(int row, std::string_view label) const {
-    const FleetRecordLine* line = last(row, label);
+bool FleetRecord::done(int row, std::string_view label, std::string_view digest) const {
+    const FleetRecordLine* line = last(row, label, digest);
     return line != nullptr && line->result == RecordResult::Verified;
 }
 
@@ -286,7 +333,7 @@ bool FleetRecord::append(const FleetRecordLine& line) {
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path_, sizeError);
     const bool exists = !sizeError;
-    if (!exists || size != knownSize_) {
+    if (!exists || size != knownSize_ || !hasDigests_) {
         // Written by another program meanwhile, or new: where its whole lines end.
         FleetRecordText text;
         if (!readFile(text)) {
@@ -300,6 +347,9 @@ bool FleetRecord::append(const FleetRecordLine& line) {
             }
         }
         knownSize_ = text.completeBytes;
+        if (!hasDigests_ && !rewrite(text.lines)) {
+            return false;
+        }
     }
     std::string bytes = *knownSize_ == 0 ? std::string(kRecordHeader) + "\n" : std::string{};
     bytes += formatRecordLine(line);
@@ -329,45 +379,21 @@ bool FleetRecord::appendBase(const std::filesystem::path& baseTable) {
     return append(line);
 }
 
-bool FleetRecord::renumber(std::span<const RecordRowMove> moves) {
-    FleetRecordText text;
-    if (!readFile(text)) {
-        return false;
-    }
+// The new text goes into a file beside it, which then takes its name: the
+// record is whole at every moment.
+bool FleetRecord::rewrite(const std::vector<FleetRecordLine>& lines) {
     std::string bytes = std::string(kRecordHeader) + "\n";
-    for (FleetRecordLine& line : text.lines) {
-        const auto move = std::ranges::find_if(moves, [&line](const RecordRowMove& m) {
-            return line.result != RecordResult::Base && m.from == line.row && m.label == line.label;
-        });
-        if (move != moves.end()) {
-            line.row = move->to;
-        }
+    for (const FleetRecordLine& line : lines) {
         bytes += formatRecordLine(line);
     }
-    // The new text goes into a file beside it, which then takes its name: the
-    // record is whole at every moment.
-    std::filesystem::path fresh = path_;
-    fresh += ".new";
-    errno = 0;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const int systemError = errno;
-            std::error_code ignored;
-            std::filesystem::remove(fresh, ignored);
-            return fail("cannot write the record", systemError);
-        }
+    const int result = saveFile(
+        path_, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (result != 0) {
+        knownSize_.reset();
+        error_ = "cannot write the record " + path_.string() + ": " + saveFailureText(result);
+        return false;
     }
-    std::error_code renamed;
-    std::filesystem::rename(fresh, path_, renamed);
-    if (renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(fresh, ignored);
-        return fail("cannot write the record", renamed.value());
-    }
-    lines_ = std::move(text.lines);
     knownSize_ = bytes.size();
+    hasDigests_ = true;
     return true;
 }

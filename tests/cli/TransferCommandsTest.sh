@@ -230,13 +230,19 @@ rc=$?
 expect_rc 0 "write --each --record appending"
 stop_sim
 time_re='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2}'
+# Each line ends in the digest of its row's configuration: one for row 2,
+# another for row 3.
 sed -E "s/,$time_re,/,TIME,/" "$work/fleet.record.csv" >"$work/record.seen"
-cat >"$work/record.expected" <<'RECORD'
-row,label,result,time,firmware,message
-,,base,TIME,,w.tbl
-2,"unit B, spare",failed,TIME,1.86,Write Error !
-3,unit C,verified,TIME,1.86,
-3,unit C,verified,TIME,1.86,
+digest2=$(sed -n 3p "$work/record.seen" | grep -oE '[0-9a-f]{16}$')
+digest3=$(sed -n 4p "$work/record.seen" | grep -oE '[0-9a-f]{16}$')
+[ -n "$digest2" ] && [ -n "$digest3" ] && [ "$digest2" != "$digest3" ] ||
+  fail "the record's lines do not name their rows' configurations"
+cat >"$work/record.expected" <<RECORD
+row,label,result,time,firmware,message,digest
+,,base,TIME,,w.tbl,
+2,"unit B, spare",failed,TIME,1.86,Write Error !,$digest2
+3,unit C,verified,TIME,1.86,,$digest3
+3,unit C,verified,TIME,1.86,,$digest3
 RECORD
 expect_same "$work/record.seen" "$work/record.expected"
 run "$cli" write "$work/w.tbl" --port "$work/no-such-port" --repeat --each "$work/fleet.csv" \
@@ -245,6 +251,18 @@ expect_rc 3 "a sheet given as the record"
 expect_err "$work/fleet.csv is not a record"
 expect_err "nothing was written."
 grep -q "Target board testing" "$work/err" && fail "a refused record let the board be asked"
+# Only a regular file of bounded size is a record: a folder, a FIFO or a link
+# to a device is refused at once, never waited on or read without end.
+mkdir "$work/folder.record.csv"
+mkfifo "$work/pipe.record.csv"
+ln -s /dev/zero "$work/zero.record.csv"
+for record in folder pipe zero; do
+  run timeout 20 "$cli" write "$work/w.tbl" --port "$work/no-such-port" --repeat \
+      --each "$work/fleet.csv" --record "$work/$record.record.csv"
+  expect_rc 3 "$record as the record"
+  expect_err "nothing was written."
+done
+expect_err "$work/zero.record.csv is a character device, not a record"
 
 # A sheet as Excel saves it in a German locale: a byte order mark, CRLF, ';'
 # and decimal commas; the second label is quoted and spans two lines.

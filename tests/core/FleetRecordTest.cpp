@@ -1,8 +1,15 @@
 #include "model/FleetRecord.h"
 
+#include "model/ConfigImage.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#ifndef _WIN32
+#include "../support/OrdinaryUser.h"
+
+#include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -16,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "row,label,result,time,firmware,message\n";
+const std::string kHeader = "row,label,result,time,firmware,message,digest\n";
+const std::string kDigest = "00112233aabbccdd";
 
 class FleetRecordTest : public ::testing::Test {
 protected:
@@ -40,37 +48,42 @@ protected:
 };
 
 FleetRecordLine line(int row, std::string label, RecordResult result, std::string message = {}) {
-    return {row, std::move(label), result, "2026-12-11T09:25:47+01:00", "1.86", std::move(message)};
+    return {row,    std::move(label),   result, "2026-12-11T09:25:47+01:00",
+            "1.86", std::move(message), kDigest};
 }
 
-// Which line counts for sheet row 2 labelled "unit B".
-TEST_F(FleetRecordTest, ARowTakesItsLastLineOfTheSameNumberAndLabel) {
+// Which line counts for sheet row 2 labelled "unit B" whose configuration
+// has the digest "d".
+TEST_F(FleetRecordTest, ARowTakesItsLastLineOfTheSameNumberLabelAndDigest) {
     struct Case {
         const char* what;
         std::string text;
         std::optional<std::string> result; // of the line that counts, none when none does
     };
     const Case cases[] = {
-        {"a matching line", "2,unit B,verified,T,1.86,\n", "verified"},
-        {"another label, as after a reorder", "2,unit C,verified,T,1.86,\n", std::nullopt},
-        {"another row", "3,unit B,verified,T,1.86,\n", std::nullopt},
-        {"the last line wins", "2,unit B,verified,T,1.86,\n2,unit B,failed,T,1.86,Write Error !\n",
-         "failed"},
+        {"a matching line", "2,unit B,verified,T,1.86,,d\n", "verified"},
+        {"another label, as after a reorder", "2,unit C,verified,T,1.86,,d\n", std::nullopt},
+        {"another row", "3,unit B,verified,T,1.86,,d\n", std::nullopt},
+        {"another configuration: the row edited since, or the base changed",
+         "2,unit B,verified,T,1.86,,e\n", std::nullopt},
+        {"a line of a record from before digests", "2,unit B,verified,T,1.86,\n", std::nullopt},
+        {"the last line wins",
+         "2,unit B,verified,T,1.86,,d\n2,unit B,failed,T,1.86,Write Error !,d\n", "failed"},
         {"a later line of another label does not hide it",
-         "2,unit B,skipped,T,,\n2,unit X,verified,T,1.86,\n", "skipped"},
-        {"a last line a crash cut short", "2,unit B,failed,T,1.86,x\n2,unit B,verif", "failed"},
+         "2,unit B,skipped,T,,,d\n2,unit X,verified,T,1.86,,d\n", "skipped"},
+        {"a last line a crash cut short", "2,unit B,failed,T,1.86,x,d\n2,unit B,verif", "failed"},
         {"a cut line inside a quoted message",
-         "2,unit B,skipped,T,,\n2,unit B,failed,T,1.86,\"Write", "skipped"},
+         "2,unit B,skipped,T,,,d\n2,unit B,failed,T,1.86,\"Write", "skipped"},
         {"a line of another shape", "2,unit B,verified,T\n", std::nullopt},
-        {"an unknown result", "2,unit B,written,T,1.86,\n", std::nullopt},
-        {"a quoted label", "2,\"unit B\",verified,T,,\n", "verified"},
+        {"an unknown result", "2,unit B,written,T,1.86,,d\n", std::nullopt},
+        {"a quoted label", "2,\"unit B\",verified,T,,,d\n", "verified"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write(dir / "r.csv", kHeader + c.text);
         FleetRecord record(dir / "r.csv");
         ASSERT_TRUE(record.load()) << record.error();
-        const FleetRecordLine* found = record.last(2, "unit B");
+        const FleetRecordLine* found = record.last(2, "unit B", "d");
         ASSERT_EQ(found != nullptr, c.result.has_value());
         if (found != nullptr) {
             const auto text = formatRecordLine(*found);
@@ -88,23 +101,24 @@ TEST_F(FleetRecordTest, LinesRoundTripWithQuotedCells) {
                                      "This model is not PX520. This model is X,Y");
     ASSERT_TRUE(record.append(line(1, "unit A", RecordResult::Verified)));
     ASSERT_TRUE(record.append(odd));
-    EXPECT_EQ(read(path), kHeader + "1,unit A,verified,2026-12-11T09:25:47+01:00,1.86,\n" +
-                              "7,\"unit \"\"G\"\", spare\nshelf 2\",failed,"
+    EXPECT_EQ(read(path), kHeader + "1,unit A,verified,2026-12-11T09:25:47+01:00,1.86,," + kDigest +
+                              "\n7,\"unit \"\"G\"\", spare\nshelf 2\",failed,"
                               "2026-12-11T09:25:47+01:00,1.86,"
-                              "\"This model is not PX520. This model is X,Y\"\n");
+                              "\"This model is not PX520. This model is X,Y\"," +
+                              kDigest + "\n");
     FleetRecord again(path);
     ASSERT_TRUE(again.load());
-    ASSERT_NE(again.last(7, odd.label), nullptr);
-    EXPECT_EQ(*again.last(7, odd.label), odd);
-    EXPECT_TRUE(again.done(1, "unit A"));
-    EXPECT_FALSE(again.done(7, odd.label));
+    ASSERT_NE(again.last(7, odd.label, kDigest), nullptr);
+    EXPECT_EQ(*again.last(7, odd.label, kDigest), odd);
+    EXPECT_TRUE(again.done(1, "unit A", kDigest));
+    EXPECT_FALSE(again.done(7, odd.label, kDigest));
 }
 
 // A crash in the middle of a line leaves a fragment: the next append drops
 // it and every whole line before it stays.
 TEST_F(FleetRecordTest, AnAppendAfterACrashDropsTheCutLineOnly) {
     const fs::path path = dir / "r.csv";
-    const std::string whole = kHeader + "1,unit A,verified,T,1.86,\n";
+    const std::string whole = kHeader + "1,unit A,verified,T,1.86,,d\n";
     for (const std::string& fragment :
          {std::string("2,\"unit"), std::string("2,unit B,verif"), std::string("row,lab")}) {
         SCOPED_TRACE(fragment);
@@ -140,7 +154,7 @@ TEST_F(FleetRecordTest, AFileThatIsNoRecordIsLeftAlone) {
     FleetRecord record(path);
     EXPECT_FALSE(record.load());
     EXPECT_EQ(record.error(), path.string() + " is not a record: its first line is not "
-                                              "\"row,label,result,time,firmware,message\"");
+                                              "\"row,label,result,time,firmware,message,digest\"");
     EXPECT_FALSE(record.append(line(1, "unit A", RecordResult::Verified)));
     EXPECT_EQ(read(path), sheet);
 
@@ -174,22 +188,78 @@ TEST_F(FleetRecordTest, TheBasePathIsRelativeWhenItLiesInTheRecordsFolder) {
     ASSERT_TRUE(read.load());
     EXPECT_EQ(read.base(), dir / "job" / "tables" / "base.tbl");
     EXPECT_EQ(read.lines().front().row, 0);
-    EXPECT_EQ(read.last(0, ""), nullptr);
+    EXPECT_EQ(read.last(0, "", ""), nullptr);
 }
 
-TEST_F(FleetRecordTest, RenumberingFollowsTheRowsThatMoved) {
+// A record written before lines had digests is read (its lines count for no
+// row) and takes the digest column at its next append, its lines kept.
+TEST_F(FleetRecordTest, AnOlderRecordGetsTheDigestColumnAtItsNextAppend) {
     const fs::path path = dir / "r.csv";
-    write(path, kHeader + ",,base,T,,base.tbl\n1,A,verified,T,1.86,\n2,B,failed,T,1.86,x\n" +
-                    "3,C,verified,T,1.86,\n3,Z,verified,T,1.86,\n");
+    const std::string older = "row,label,result,time,firmware,message\n"
+                              ",,base,T,,base.tbl\n1,A,verified,T,1.86,\n";
+    write(path, older);
+    FleetRecord record(path);
+    ASSERT_TRUE(record.load()) << record.error();
+    EXPECT_EQ(record.base(), dir / "base.tbl");
+    EXPECT_FALSE(record.done(1, "A", kDigest));
+    ASSERT_TRUE(record.append(line(2, "B", RecordResult::Verified))) << record.error();
+    EXPECT_EQ(read(path), kHeader + ",,base,T,,base.tbl,\n1,A,verified,T,1.86,,\n" +
+                              formatRecordLine(line(2, "B", RecordResult::Verified)));
+    EXPECT_TRUE(record.done(2, "B", kDigest));
+}
+
+#ifndef _WIN32
+// Only a regular file of bounded size is read as a record: a folder, a FIFO
+// or a device is named and never waited on, and a huge file is refused
+// before it fills the memory.
+TEST_F(FleetRecordTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    write(dir / "huge", kHeader);
+    fs::resize_file(dir / "huge", kMostRecordBytes + 1);
+    const std::pair<const char*, std::string> cases[] = {
+        {"folder", " is a directory, not a record"},
+        {"pipe", " is a FIFO, not a record"},
+        {"zero", " is a character device, not a record"},
+        {"huge", " is larger than 64 MB, more than a record takes"},
+    };
+    for (const auto& [name, said] : cases) {
+        SCOPED_TRACE(name);
+        FleetRecord record(dir / name);
+        EXPECT_FALSE(record.load());
+        EXPECT_EQ(record.error(), (dir / name).string() + said);
+        EXPECT_FALSE(record.append(line(1, "A", RecordResult::Verified)));
+    }
+}
+
+// A record that cannot be appended to is found before any pager is written.
+TEST_F(FleetRecordTest, AReadOnlyRecordIsFoundBeforeAnyAppend) {
+    const fs::path path = dir / "r.csv";
+    write(path, kHeader + "1,A,verified,T,1.86,,d\n");
+    ::chmod(path.c_str(), 0444);
+    OrdinaryUser::give(dir);
+    OrdinaryUser::give(path);
+    const OrdinaryUser owner;
     FleetRecord record(path);
     ASSERT_TRUE(record.load());
-    // B and C swap places; A stays.
-    const RecordRowMove moves[] = {{2, 3, "B"}, {3, 2, "C"}};
-    ASSERT_TRUE(record.renumber(moves)) << record.error();
-    EXPECT_EQ(read(path), kHeader + ",,base,T,,base.tbl\n1,A,verified,T,1.86,\n" +
-                              "3,B,failed,T,1.86,x\n2,C,verified,T,1.86,\n3,Z,verified,T,1.86,\n");
-    EXPECT_TRUE(record.done(2, "C"));
-    EXPECT_FALSE(fs::exists(dir / "r.csv.new"));
+    EXPECT_FALSE(record.checkWritable());
+    EXPECT_EQ(record.error(), "cannot write the record " + path.string() + ": Permission denied");
+    FleetRecord missing(dir / "new.csv");
+    EXPECT_TRUE(missing.checkWritable());
+}
+
+#endif
+
+TEST(FleetRecordDigest, SaysWhatARowWouldWrite) {
+    ConfigImage a{};
+    ConfigImage b{};
+    b[200] = 1;
+    EXPECT_EQ(recordDigest(a), recordDigest(ConfigImage{}));
+    EXPECT_NE(recordDigest(a), recordDigest(b));
+    EXPECT_EQ(recordDigest(a).size(), 16U);
+    // FNV-1a of no bytes is its offset basis.
+    EXPECT_EQ(recordDigest({}), "cbf29ce484222325");
 }
 
 // Sets the process's time zone, or clears it for nullptr; Windows' C library

@@ -104,13 +104,14 @@ private slots:
             d.click("btnStop");
             QVERIFY(!dialog.isVisible());
         }
-        const QString firstRun = QStringLiteral("row,label,result,time,firmware,message\n"
-                                                ",,base,T,,base.tbl\n"
-                                                "1,unit A,verified,T,1.86,\n"
-                                                "2,\"unit B, spare\",failed,T,1.86,Write Error !\n"
-                                                "2,\"unit B, spare\",skipped,T,,\n"
-                                                "3,unit C,verified,T,1.86,\n");
-        const QString secondRun = QStringLiteral("2,\"unit B, spare\",verified,T,1.86,\n");
+        const QString firstRun =
+            QStringLiteral("row,label,result,time,firmware,message,digest\n"
+                           ",,base,T,,base.tbl,\n"
+                           "1,unit A,verified,T,1.86,,D\n"
+                           "2,\"unit B, spare\",failed,T,1.86,Write Error !,D\n"
+                           "2,\"unit B, spare\",skipped,T,,,D\n"
+                           "3,unit C,verified,T,1.86,,D\n");
+        const QString secondRun = QStringLiteral("2,\"unit B, spare\",verified,T,1.86,,D\n");
         QCOMPARE(recordWithoutTimes(), firstRun);
 
         board->setMemory(freshPager());
@@ -184,11 +185,15 @@ private slots:
     }
 
 private:
-    // The record with each time, local with its offset, as T.
+    // The record with each time, local with its offset, as T and each
+    // configuration's digest as D.
     QString recordWithoutTimes() const {
         static const QRegularExpression time(
             QStringLiteral(R"(,\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d,)"));
-        return fileText(record).replace(time, QStringLiteral(",T,"));
+        static const QRegularExpression digest(QStringLiteral(R"(,[0-9a-f]{16}\n)"));
+        return fileText(record)
+            .replace(time, QStringLiteral(",T,"))
+            .replace(digest, QStringLiteral(",D\n"));
     }
     std::filesystem::path base() const {
         return folder->filePath(QStringLiteral("base.tbl")).toStdString();

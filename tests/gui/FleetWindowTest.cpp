@@ -449,6 +449,26 @@ private slots:
         QCOMPARE(rowsOf(f), (QStringList{QStringLiteral("unit A"), QStringLiteral("unit B")}));
     }
 
+    // A base the record names that is gone is said to be gone, another is
+    // asked for, and the record names that one from then on.
+    void aRecordedBaseThatIsGoneAsksForAnother() {
+        FleetFixture f;
+        f.write(QStringLiteral("job.record.csv"),
+                "row,label,result,time,firmware,message,digest\n,,base,T,,gone.tbl,\n");
+        f.main.dialogs.answers = {f.basePath};
+        const QString job = f.write(QStringLiteral("job.csv"), kTwoUnits);
+        QVERIFY(f.fleet.openFleetFile(job));
+        QCOMPARE(f.main.messages.texts().value(0).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("The record of job.csv names the base table file %1, which "
+                                "cannot be used: Cannot open gone.tbl: No such file or directory")
+                     .arg(f.main.workFolder().filePath(QStringLiteral("gone.tbl"))));
+        QCOMPARE(f.fleet.document().baseFile(), QFileInfo(f.basePath).absoluteFilePath());
+        f.main.messages.shown.clear();
+        f.fleet.close();
+        QVERIFY(f.fleet.openFleetFile(job));
+        QVERIFY(f.main.messages.shown.empty());
+    }
+
     // Export PDF writes the fleet's pages where the user chose.
     void fleetExportsAsPdf() {
         FleetFixture f;

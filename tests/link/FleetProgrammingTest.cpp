@@ -89,10 +89,14 @@ TEST_F(FleetProgrammingTest, ProgramsEachRowAndResumesAtTheFirstNotDone) {
         EXPECT_EQ(run.current(), std::nullopt);
     }
     const std::string time = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)";
+    // Each line names the configuration it was about.
+    const auto digest = [this](std::size_t pager) { return recordDigest(pagers[pager].image); };
     const std::string pattern = std::regex_replace(
-        "row,label,result,time,firmware,message\n,,base,T,,base.tbl\n1,unit A,verified,T,1.86,\n"
-        "2,\"unit B, spare\",failed,T,1.86,Write Error !\n2,\"unit B, spare\",skipped,T,,\n"
-        "3,unit C,verified,T,1.86,\n",
+        "row,label,result,time,firmware,message,digest\n,,base,T,,base.tbl,\n"
+        "1,unit A,verified,T,1.86,," + digest(0) + "\n"
+        "2,\"unit B, spare\",failed,T,1.86,Write Error !," + digest(1) + "\n"
+        "2,\"unit B, spare\",skipped,T,,," + digest(1) + "\n"
+        "3,unit C,verified,T,1.86,," + digest(2) + "\n",
         std::regex(",T,"), "," + time + ",");
     const std::string first = text(dir / "fleet.record.csv");
     EXPECT_TRUE(std::regex_match(first, std::regex(pattern))) << first;
@@ -108,7 +112,50 @@ TEST_F(FleetProgrammingTest, ProgramsEachRowAndResumesAtTheFirstNotDone) {
     const std::string second = text(dir / "fleet.record.csv");
     EXPECT_TRUE(second.starts_with(first));
     EXPECT_TRUE(std::regex_match(second.substr(first.size()),
-                                 std::regex("2,\"unit B, spare\",verified," + time + ",1.86,\n")));
+                                 std::regex("2,\"unit B, spare\",verified," + time + ",1.86,," +
+                                            digest(1) + "\n")));
+}
+
+// A sheet without labels, four of six pagers written, then sorted (and so
+// renumbered), one row edited and the base changed under another: a row
+// counts as done only when the configuration it would write now is the one
+// written, so no pager goes unwritten.
+TEST_F(FleetProgrammingTest, ARowCountsAsDoneOnlyForWhatWasWritten) {
+    pagers.clear();
+    for (int k = 1; k <= 6; ++k) {
+        pagers.push_back(row(k, ""));
+    }
+    {
+        FleetProgramming run = walker();
+        for (int k = 0; k < 4; ++k) {
+            board.setMemory(freshPager());
+            ASSERT_TRUE(run.program().verified());
+        }
+    }
+    // Sorted descending: rows 1 to 6 now hold what rows 6 to 1 held.
+    std::vector<FleetPager> sorted;
+    for (int k = 1; k <= 6; ++k) {
+        sorted.push_back({k, "", pagers[static_cast<std::size_t>(6 - k)].image});
+    }
+    pagers = sorted;
+    FleetProgramming afterSort = walker();
+    EXPECT_EQ(afterSort.doneCount(), 0u);
+
+    // Unsorted again, row 2 edited, row 3 on a changed base: rows 1 and 4
+    // stay done.
+    pagers.clear();
+    for (int k = 1; k <= 6; ++k) {
+        pagers.push_back(row(k, ""));
+    }
+    pagers[1].image[field::T2(1)] ^= 1;
+    pagers[2].image[field::BS_Period] ^= 1;
+    FleetProgramming edited = walker();
+    EXPECT_EQ(edited.doneCount(), 2u);
+    EXPECT_TRUE(edited.done(0));
+    EXPECT_FALSE(edited.done(1));
+    EXPECT_FALSE(edited.done(2));
+    EXPECT_TRUE(edited.done(3));
+    EXPECT_EQ(edited.current(), 1u);
 }
 
 // A board that does not answer fails the pager; the record says why and
