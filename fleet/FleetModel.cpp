@@ -21,6 +21,30 @@ const QString kOverlapWords = QStringLiteral("overlap");
 const QString kSharedWords = QStringLiteral("shared call");
 const QString kFromBase = QStringLiteral("from the base");
 
+// What the record says of a row, in the row's head.
+QString resultWords(RecordResult result) {
+    switch (result) {
+    case RecordResult::Verified:
+        return QStringLiteral("done");
+    case RecordResult::Failed:
+        return QStringLiteral("failed");
+    case RecordResult::Skipped:
+        return QStringLiteral("skipped");
+    case RecordResult::Base:
+        break;
+    }
+    return {};
+}
+
+std::string recordKey(int row, std::string_view label, std::string_view digest) {
+    std::string key = std::to_string(row);
+    key += '\x1f';
+    key += label;
+    key += '\x1f';
+    key += digest;
+    return key;
+}
+
 QIcon markIcon(bool overlap) {
     return QApplication::style()->standardIcon(overlap ? QStyle::SP_MessageBoxWarning
                                                        : QStyle::SP_MessageBoxInformation);
@@ -128,14 +152,17 @@ void FleetModel::setCell(int row, int column, const std::string& text) {
         emit planChanged();
         return;
     }
-    plans[static_cast<std::size_t>(row)] = planOf(row);
+    setFacts(row, factsOf(row));
+    emit headerDataChanged(Qt::Vertical, row, row);
     checkPlan();
 }
 
 void FleetModel::insertPagerRow(int at, PagerRow row) {
     beginInsertRows({}, at, at);
     fleet.rows.insert(fleet.rows.begin() + at, std::move(row));
-    plans.insert(plans.begin() + at, planOf(at));
+    plans.insert(plans.begin() + at, PlanPager{});
+    digests.insert(digests.begin() + at, std::string());
+    setFacts(at, factsOf(at));
     marks.insert(marks.begin() + at, RowMark{});
     endInsertRows();
     checkPlan();
@@ -146,6 +173,7 @@ PagerRow FleetModel::takePagerRow(int at) {
     PagerRow row = std::move(fleet.rows[static_cast<std::size_t>(at)]);
     fleet.rows.erase(fleet.rows.begin() + at);
     plans.erase(plans.begin() + at);
+    digests.erase(digests.begin() + at);
     marks.erase(marks.begin() + at);
     endRemoveRows();
     checkPlan();
@@ -188,17 +216,21 @@ void FleetModel::reorder(const std::vector<int>& order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<PagerRow> rows;
     std::vector<PlanPager> rowPlans;
+    std::vector<std::string> rowDigests;
     std::vector<int> newRowOf(order.size());
     rows.reserve(order.size());
     rowPlans.reserve(order.size());
+    rowDigests.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
         rows.push_back(std::move(fleet.rows[from]));
         rowPlans.push_back(std::move(plans[from]));
+        rowDigests.push_back(std::move(digests[from]));
         newRowOf[from] = static_cast<int>(i);
     }
     fleet.rows = std::move(rows);
     plans = std::move(rowPlans);
+    digests = std::move(rowDigests);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     for (const QModelIndex& old : before) {
@@ -274,21 +306,47 @@ std::vector<std::string> FleetModel::planSummary() const {
     return planSummaryLines(check, fleet.rows.size());
 }
 
-PlanPager FleetModel::planOf(int row) const {
+FleetModel::RowFacts FleetModel::factsOf(int row) const {
     ConfigImage image{};
     // Every row applies: opening, editing and a new base keep it so.
     if (rowConfiguration(row, image)) {
         return {};
     }
-    return planPager(image);
+    return {planPager(image), recordDigest(image)};
+}
+
+void FleetModel::setFacts(int row, RowFacts facts) {
+    plans[static_cast<std::size_t>(row)] = std::move(facts.plan);
+    digests[static_cast<std::size_t>(row)] = std::move(facts.digest);
 }
 
 void FleetModel::replanAll() {
-    plans.clear();
-    plans.reserve(fleet.rows.size());
+    plans.assign(fleet.rows.size(), {});
+    digests.assign(fleet.rows.size(), {});
     for (int row = 0; row < rowCount(); ++row) {
-        plans.push_back(planOf(row));
+        setFacts(row, factsOf(row));
     }
+}
+
+void FleetModel::setRecord(const std::vector<FleetRecordLine>& lines) {
+    recorded.clear();
+    for (const FleetRecordLine& line : lines) {
+        if (line.result != RecordResult::Base) {
+            recorded[recordKey(line.row, line.label, line.digest)] = line.result;
+        }
+    }
+    if (rowCount() > 0) {
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
+std::optional<RecordResult> FleetModel::recordedResult(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (recorded.empty() || digests[r].empty()) {
+        return std::nullopt;
+    }
+    const auto found = recorded.find(recordKey(row + 1, fleet.rows[r].label, digests[r]));
+    return found == recorded.end() ? std::nullopt : std::optional(found->second);
 }
 
 void FleetModel::checkPlan() {
@@ -400,9 +458,18 @@ QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int ro
         }
         const QString mark = markText(section);
         switch (role) {
-        case Qt::DisplayRole:
-            return mark.isEmpty() ? QString::number(section + 1)
-                                  : QStringLiteral("%1 %2").arg(section + 1).arg(mark);
+        case Qt::DisplayRole: {
+            QStringList words;
+            if (const auto result = recordedResult(section)) {
+                words << resultWords(*result);
+            }
+            if (!mark.isEmpty()) {
+                words << mark;
+            }
+            return words.isEmpty() ? QString::number(section + 1)
+                                   : QStringLiteral("%1 %2").arg(section + 1).arg(
+                                         words.join(QStringLiteral(", ")));
+        }
         case Qt::DecorationRole:
             if (!mark.isEmpty()) {
                 return markIcon(marks[static_cast<std::size_t>(section)].overlap);

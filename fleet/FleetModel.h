@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/FleetRecord.h"
 #include "rules/PagerSheet.h"
 #include "rules/TonePlan.h"
 
@@ -8,13 +9,15 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A fleet as a table: column 0 the label, then one column per field the
 // sheet sets, headed by the field's caption. An empty cell shows the base's
 // value, greyed. Every change re-checks the tone plan from what each row
 // needs of it, so that an edit re-plans its own row only; the rows and cells
-// of the findings listed are marked with an icon and words.
+// of the findings listed are marked with an icon and words. Each row's head
+// says what the record beside the sheet says of it, in words.
 class FleetModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -56,6 +59,14 @@ public:
     // rows that show the same keep their order.
     std::vector<int> sortedOrder(int column, Qt::SortOrder order) const;
 
+    // The record's lines, whose last line for a row's number, label and
+    // configuration says whether it is done.
+    void setRecord(const std::vector<FleetRecordLine>& lines);
+    // What the record says of the row as it stands; nothing when no line is
+    // about it.
+    std::optional<RecordResult> recordedResult(int row) const;
+    bool rowDone(int row) const { return recordedResult(row) == RecordResult::Verified; }
+
     const TonePlanCheck& planCheck() const { return check; }
     // What the plan took of each row, in row order.
     const std::vector<PlanPager>& rowPlans() const { return plans; }
@@ -82,7 +93,13 @@ private:
         bool shared = false;
         std::vector<PlanCall> calls;
     };
-    PlanPager planOf(int row) const;
+    // What a row needs of the tone plan, and its configuration's digest.
+    struct RowFacts {
+        PlanPager plan;
+        std::string digest;
+    };
+    RowFacts factsOf(int row) const;
+    void setFacts(int row, RowFacts facts);
     void replanAll();
     void checkPlan();
     bool cellInFinding(int row, int column) const;
@@ -93,6 +110,10 @@ private:
     // The base's value of each field column, as a cell would hold it.
     std::vector<std::string> baseTexts;
     std::vector<PlanPager> plans;
+    std::vector<std::string> digests;
+    // The result of the last record line of each row number, label and
+    // digest.
+    std::unordered_map<std::string, RecordResult> recorded;
     TonePlanCheck check;
     std::vector<RowMark> marks;
     // The rows marked now, so that the next check clears only those.

@@ -175,6 +175,40 @@ void TFleetWindow::wireMenus() {
     connect(ui->actTakeRow, &QAction::triggered, this, &TFleetWindow::takeRowFromMainWindow);
     connect(ui->actTakeBase, &QAction::triggered, this, &TFleetWindow::takeBaseFromMainWindow);
     connect(ui->actProgramFleet, &QAction::triggered, this, &TFleetWindow::programFleet);
+    connect(ui->actNotDoneOnly, &QAction::toggled, this, &TFleetWindow::showAllRowsNotDone);
+    const FleetModel* model = &fleet->model();
+    connect(model, &FleetModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation == Qt::Vertical) {
+                    showRowsNotDone(first, last);
+                }
+            });
+    connect(model, &FleetModel::modelReset, this, &TFleetWindow::showAllRowsNotDone);
+    connect(model, &FleetModel::layoutChanged, this, &TFleetWindow::showAllRowsNotDone);
+    connect(model, &FleetModel::rowsInserted, this, &TFleetWindow::showAllRowsNotDone);
+    connect(model, &FleetModel::rowsRemoved, this, &TFleetWindow::showAllRowsNotDone);
+}
+
+void TFleetWindow::loadRecord() {
+    std::vector<FleetRecordLine> lines;
+    if (const QString& file = fleet->sheetFile(); !file.isEmpty()) {
+        FleetRecord record(recordPathFor(file.toStdString()));
+        if (record.load()) {
+            lines = record.lines();
+        }
+    }
+    fleet->model().setRecord(lines);
+}
+
+void TFleetWindow::showRowsNotDone(int first, int last) {
+    const bool notDoneOnly = ui->actNotDoneOnly->isChecked();
+    for (int row = first; row <= last && row < fleet->model().rowCount(); ++row) {
+        ui->tblFleet->setRowHidden(row, notDoneOnly && fleet->model().rowDone(row));
+    }
+}
+
+void TFleetWindow::showAllRowsNotDone() {
+    showRowsNotDone(0, fleet->model().rowCount() - 1);
 }
 
 void TFleetWindow::buildEditMenu() {
@@ -279,6 +313,7 @@ void TFleetWindow::newFleet() {
     }
     sheet.rows.push_back({std::string(), std::vector<std::string>(sheet.columns.size())});
     fleet->open(std::move(sheet), base->first, QString(), base->second);
+    loadRecord();
     show();
     raise();
     activateWindow();
@@ -341,6 +376,7 @@ bool TFleetWindow::openFleetFile(const QString& path) {
         return false;
     }
     fleet->open(std::move(*read.sheet), *base, path, basePath);
+    loadRecord();
     RecentFiles::add(path, RecentFiles::Kind::Fleet);
     show();
     raise();
@@ -377,6 +413,7 @@ bool TFleetWindow::saveTo(const QString& path) {
     if (const QString recordError = recordBase(path, fleet->baseFile()); !recordError.isEmpty()) {
         messages.exclamation(recordError);
     }
+    loadRecord();
     return true;
 }
 
@@ -588,6 +625,7 @@ void TFleetWindow::programFleet() {
                                fleet->baseFile().toStdString(), port, messages,
                                mainWindow.linkTiming(), this);
     dialog.exec();
+    loadRecord();
 }
 
 PrintDocument TFleetWindow::printedFleet() const {

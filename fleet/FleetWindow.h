@@ -91,6 +91,11 @@ private:
     void takeBaseFromMainWindow();
     // Programming the saved fleet's pagers in turn, on the main window's port.
     void programFleet();
+    // The record beside the saved sheet read again into the rows' heads.
+    void loadRecord();
+    // Rows first to last hidden when done and only rows not done are shown.
+    void showRowsNotDone(int first, int last);
+    void showAllRowsNotDone();
     // The fleet as printed: each row's calls and what the record says of it.
     PrintDocument printedFleet() const;
 

@@ -44,6 +44,33 @@ private slots:
         QVERIFY2(record.contains("\n1,unit A,verified,"), record.constData());
     }
 
+    // Each row's head says what the record says of it as the row stands, in
+    // words; the rows not yet done can be shown alone. A done row edited
+    // is not done until it is written again.
+    void doneRowsAreInSightAndCanBeLeftOut() {
+        BoardEmulator board;
+        seatFreshPager(board);
+        FleetFixture f({{board.slavePath(), "emulated board"}});
+        QVERIFY(f.open("label,T1[1]\nunit A,1513.5\nunit B,669.9\n"));
+        ModalWatcher program(programFirstPager);
+        f.find<QAction>("actProgramFleet")->trigger();
+        QCOMPARE(f.rowHeader(0), QStringLiteral("1 done"));
+        QCOMPARE(f.rowHeader(1), QStringLiteral("2"));
+
+        auto* notDoneOnly = f.find<QAction>("actNotDoneOnly");
+        notDoneOnly->trigger();
+        QVERIFY(f.table()->isRowHidden(0));
+        QVERIFY(!f.table()->isRowHidden(1));
+        f.model().setCell(0, 1, "1006.9");
+        QCOMPARE(f.rowHeader(0), QStringLiteral("1"));
+        QVERIFY(!f.table()->isRowHidden(0));
+        f.model().setCell(0, 1, "1513.5");
+        QCOMPARE(f.rowHeader(0), QStringLiteral("1 done"));
+        QVERIFY(f.table()->isRowHidden(0));
+        notDoneOnly->trigger();
+        QVERIFY(!f.table()->isRowHidden(0));
+    }
+
     // As px520-cli writes a sheet whose calls overlap only with
     // --allow-overlap, the window programs one only when the user says so.
     void overlappingFleetIsProgrammedOnlyWhenConfirmed() {
