@@ -19,17 +19,22 @@ QString captionOf(const FieldRef& ref) {
 // One cell's text before and after.
 class FleetDocument::CellStep : public QUndoCommand {
 public:
-    CellStep(FleetModel& model, int row, int column, std::string after)
+    CellStep(FleetDocument& document, int row, int column, std::string after)
         : QUndoCommand(column == 0 ? QStringLiteral("Label")
-                                   : captionOf(*model.fieldOf(column))),
-          model(model), row(row), column(column), before(model.cellText(row, column)),
-          after(std::move(after)) {}
+                                   : captionOf(*document.model().fieldOf(column))),
+          document(document), row(row), column(column),
+          before(document.model().cellText(row, column)), after(std::move(after)) {}
 
-    void redo() override { model.setCell(row, column, after); }
-    void undo() override { model.setCell(row, column, before); }
+    void redo() override { set(after); }
+    void undo() override { set(before); }
 
 private:
-    FleetModel& model;
+    void set(const std::string& text) {
+        document.model().setCell(row, column, text);
+        emit document.stepApplied(row, column);
+    }
+
+    FleetDocument& document;
     int row;
     int column;
     std::string before;
@@ -159,7 +164,7 @@ std::optional<std::string> FleetDocument::enterCell(int row, int column, const s
                    std::to_string(text.size()) + ".";
         }
         if (text != table.cellText(row, column)) {
-            steps.push(new CellStep(table, row, column, text));
+            steps.push(new CellStep(*this, row, column, text));
         }
         return std::nullopt;
     }
@@ -175,7 +180,7 @@ std::optional<std::string> FleetDocument::enterCell(int row, int column, const s
     }
     const std::string stored = text.empty() ? std::string() : cellTextOf(image, ref);
     if (stored != table.cellText(row, column)) {
-        steps.push(new CellStep(table, row, column, stored));
+        steps.push(new CellStep(*this, row, column, stored));
     }
     return std::nullopt;
 }

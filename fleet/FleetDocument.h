@@ -61,6 +61,9 @@ public:
 
 signals:
     void changedStateChanged(bool changed);
+    // An undo step changed this cell (column -1: the row as a whole), so
+    // that the view shows where undo and redo acted.
+    void stepApplied(int row, int column);
     // The sheet file or the base changed.
     void filesChanged();
 

@@ -105,6 +105,11 @@ TFleetWindow::TFleetWindow(TForm1& main, Messages& messageSink, FileDialogs& dia
     wireMenus();
     buildEditMenu();
     connect(fleet, &FleetDocument::changedStateChanged, this, &TFleetWindow::showTitle);
+    connect(fleet, &FleetDocument::stepApplied, this, [this](int row, int column) {
+        const QModelIndex cell = fleet->model().index(row, column);
+        ui->tblFleet->setCurrentIndex(cell);
+        ui->tblFleet->scrollTo(cell);
+    });
     connect(fleet, &FleetDocument::filesChanged, this, [this] {
         showTitle();
         showBase();

@@ -68,7 +68,7 @@ std::vector<std::string> planSummaryLines(const TonePlanCheck& check, std::size_
                           (check.overlaps == 1 ? " overlap" : " overlaps") + orMore + ", " +
                           std::to_string(check.shared) +
                           (check.shared == 1 ? " shared call" : " shared calls") + orMore +
-                          " among " + std::to_string(pagers) + " pagers";
+                          " among " + std::to_string(pagers) + (pagers == 1 ? " pager" : " pagers");
     if (!check.complete) {
         summary += ": counting stopped at " + std::to_string(kMostOverlapsCounted) + " overlaps";
     }

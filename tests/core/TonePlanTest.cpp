@@ -1,4 +1,5 @@
 #include "rules/TonePlan.h"
+#include "rules/TonePlanText.h"
 
 #include "model/ByteMap.h"
 #include "model/DefaultImage.h"
@@ -321,3 +322,9 @@ TEST(TonePlan, AgreesWithEveryPairVisited) {
 }
 
 } // namespace
+
+TEST(TonePlanText, TheSummaryCountsInWords) {
+    const TonePlanCheck none = checkTonePlan({});
+    EXPECT_EQ(planSummaryLines(none, 1).back(), "0 overlaps, 0 shared calls among 1 pager.");
+    EXPECT_EQ(planSummaryLines(none, 2).back(), "0 overlaps, 0 shared calls among 2 pagers.");
+}

@@ -134,6 +134,15 @@ private slots:
         redo();
         QCOMPARE(f.shown(0, kT1), QStringLiteral("1513.5"));
 
+        // Undo and redo show the cell they changed.
+        f.editCell(1, kBatterySave, QStringLiteral("30"));
+        const std::function<void()> steps[] = {undo, redo, undo};
+        for (const auto& step : steps) {
+            f.table()->setCurrentIndex(f.model().index(0, 0));
+            step();
+            QCOMPARE(f.table()->currentIndex(), f.model().index(1, kBatterySave));
+        }
+
         f.table()->setCurrentIndex(f.model().index(0, 0));
         f.press(QKeySequence(Qt::CTRL | Qt::Key_Insert));
         QCOMPARE(f.model().rowCount(), 3);
