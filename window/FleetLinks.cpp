@@ -18,10 +18,11 @@ void TForm1::addFleetMenu(FleetMenuHooks hooks) {
             before = action;
         }
     }
-    QAction* newFleet = new QAction(QStringLiteral("New Fleet..."), ui->FileF1);
+    QAction* newFleet = new QAction(QStringLiteral("&New Fleet..."), ui->FileF1);
     newFleet->setObjectName(QStringLiteral("NewFleet1"));
-    QAction* openFleet = new QAction(QStringLiteral("Open Fleet..."), ui->FileF1);
+    QAction* openFleet = new QAction(QStringLiteral("Open F&leet..."), ui->FileF1);
     openFleet->setObjectName(QStringLiteral("OpenFleet1"));
+    openFleet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     ui->FileF1->insertSeparator(before);
     ui->FileF1->insertActions(before, {newFleet, openFleet});
     connect(newFleet, &QAction::triggered, this, [this] { fleetMenu.newFleet(); });

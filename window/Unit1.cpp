@@ -338,13 +338,13 @@ void TForm1::RBtWriteClick() {
 }
 
 void TForm1::buildEditMenu() {
-    auto* edit = new QMenu(QStringLiteral("Edit"), ui->MainMenu1);
+    auto* edit = new QMenu(QStringLiteral("&Edit"), ui->MainMenu1);
     edit->setObjectName(QStringLiteral("Edit1"));
     ui->MainMenu1->insertMenu(ui->Pager1->menuAction(), edit);
-    QAction* undo = document->undoStack().createUndoAction(edit, QStringLiteral("Undo"));
+    QAction* undo = document->undoStack().createUndoAction(edit, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = document->undoStack().createRedoAction(edit, QStringLiteral("Redo"));
+    QAction* redo = document->undoStack().createRedoAction(edit, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -357,7 +357,7 @@ void TForm1::buildEditMenu() {
 }
 
 void TForm1::buildRecentMenu() {
-    recentMenu = new QMenu(QStringLiteral("Open Recent"), ui->FileF1);
+    recentMenu = new QMenu(QStringLiteral("Open &Recent"), ui->FileF1);
     recentMenu->setObjectName(QStringLiteral("OpenRecent1"));
     ui->FileF1->insertMenu(ui->SaveS1, recentMenu);
     connect(recentMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentFiles);

@@ -356,7 +356,7 @@ private slots:
         const auto menus = f.window().menuBar()->actions();
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("FileF1"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Edit1"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
         QCOMPARE(f.find<QAction>("Undo1")->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(f.find<QAction>("Redo1")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),

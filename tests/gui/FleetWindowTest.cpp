@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QToolTip>
@@ -354,6 +355,48 @@ private slots:
         QVERIFY(!dialogs.openFileName({}).has_value());
         QTRY_COMPARE(QApplication::activeWindow(), &f.fleet);
         QCOMPARE(owners, (QStringList{f.fleet.objectName(), markup, f.fleet.objectName()}));
+    }
+
+    // Both windows' menus and their items carry mnemonics, none twice in one
+    // bar or menu; Alt and a menu's letter opens it, and after Escape a
+    // letter typed goes to the cell, not to a menu.
+    void menusHaveMnemonicsAndLettersGoToTheCell() {
+        FleetFixture f;
+        QVERIFY(f.open(kTwoUnits));
+        const auto checkMnemonics = [](const QList<QAction*>& actions, const QString& where) {
+            QSet<int> seen;
+            for (const QAction* action : actions) {
+                if (action->isSeparator() || !action->isVisible()) {
+                    continue;
+                }
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(where + ": " + action->text()));
+                QVERIFY2(!seen.contains(key[0].toCombined()),
+                         qPrintable(where + ": " + action->text()));
+                seen.insert(key[0].toCombined());
+            }
+        };
+        for (QMainWindow* window : {static_cast<QMainWindow*>(&f.main.window()),
+                                    static_cast<QMainWindow*>(&f.fleet)}) {
+            const QList<QAction*> menus = window->menuBar()->actions();
+            checkMnemonics(menus, window->objectName());
+            for (const QAction* menu : menus) {
+                checkMnemonics(menu->menu()->actions(), menu->text());
+            }
+        }
+
+        auto* edit = f.find<QMenu>("mnuEdit");
+        f.main.messages.shown.clear();
+        f.table()->setFocus();
+        f.table()->setCurrentIndex(f.model().index(0, 0));
+        QTest::keyClick(&f.fleet, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!edit->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        WindowFixture::runDeferredWork();
+        QCOMPARE(f.model().rowCount(), 2);
+        QVERIFY2(f.main.messages.shown.empty(), qPrintable(f.main.messages.texts().join('|')));
     }
 
     // Overlapping calls appear with the edit that makes them and go with the

@@ -151,14 +151,16 @@ private slots:
         };
         for (const Item& item : items) {
             auto* action = f.find<QAction>(item.name);
-            QCOMPARE(action->text(), QString::fromLatin1(item.caption));
+            // The caption shown, without its mnemonic's mark.
+            QCOMPARE(action->text().remove(QLatin1Char('&')), QString::fromLatin1(item.caption));
             QCOMPARE(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
             QCOMPARE(action->isEnabled(), item.enabled);
         }
         const QStringList menus{"FileF1", "Pager1", "Advance1", "About1"};
         const QStringList menuTitles{"File", "Pager", "Advance", "About"};
         for (int i = 0; i < menus.size(); ++i) {
-            QCOMPARE(f.find<QMenu>(menus[i].toLatin1().constData())->title(), menuTitles[i]);
+            QCOMPARE(f.find<QMenu>(menus[i].toLatin1().constData())->title().remove(QLatin1Char('&')),
+                     menuTitles[i]);
         }
         // Open Recent follows Open.
         const auto fileItems = f.find<QMenu>("FileF1")->actions();
