@@ -439,7 +439,7 @@ int runWrite(const std::string& path, const TransferOptions& options, bool repea
     std::optional<FleetRecord> record;
     if (batch.record) {
         record.emplace(*batch.record);
-        if (!record->load() || !record->checkWritable() ||
+        if (!record->load() || !record->checkWritable() || !record->lock() ||
             (record->empty() && !record->appendBase(path))) {
             report(record->error() + "; nothing was written.");
             return kExitFile;

@@ -41,7 +41,7 @@ TFleetProgramDialog::TFleetProgramDialog(std::vector<FleetPager> pagers,
     : QDialog(parent), ui(std::make_unique<Ui::TFleetProgramDialog>()), messages(messages) {
     ui->setupUi(this);
     FleetRecord log(record);
-    if (!log.load() || !log.checkWritable()) {
+    if (!log.load() || !log.checkWritable() || !log.lock()) {
         blocked = qText(log.error());
     }
     run = std::make_unique<FleetProgramming>(

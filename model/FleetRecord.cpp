@@ -294,6 +294,15 @@ bool FleetRecord::load() {
     return true;
 }
 
+bool FleetRecord::lock() {
+    std::string why;
+    if (!lock_.take(path_, why)) {
+        error_ = "the record " + path_.string() + " is " + why;
+        return false;
+    }
+    return true;
+}
+
 bool FleetRecord::checkWritable() {
     std::error_code missing;
     if (!std::filesystem::exists(path_, missing)) {
@@ -395,5 +404,6 @@ bool FleetRecord::rewrite(const std::vector<FleetRecordLine>& lines) {
     }
     knownSize_ = bytes.size();
     hasDigests_ = true;
-    return true;
+    // The file replaced is a new one: the lock moves to it.
+    return !lock_.held() || lock();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileLock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -97,6 +99,10 @@ public:
     // False, with error(), when an existing record cannot be appended to (a
     // read-only file): found before any pager is written.
     bool checkWritable();
+    // Keeps other programs' runs, and other records of this file, from
+    // programming the fleet's pagers while this one does (released when it
+    // goes). False, with error() naming who holds it, when another does.
+    bool lock();
 
     // No line yet: a base line goes first.
     bool empty() const { return lines_.empty(); }
@@ -129,5 +135,6 @@ private:
     // before an append.
     std::optional<std::uintmax_t> knownSize_;
     bool hasDigests_ = true;
+    FileLock lock_;
     std::string error_;
 };

@@ -263,6 +263,15 @@ for record in folder pipe zero; do
   expect_err "nothing was written."
 done
 expect_err "$work/zero.record.csv is a character device, not a record"
+# A record another run holds is refused, naming the holder.
+flock "$work/fleet.record.csv" sleep 30 &
+holder=$!
+for _ in $(seq 50); do grep -q FLOCK /proc/locks && break; sleep 0.1; done
+run "$cli" write "$work/w.tbl" --port "$work/no-such-port" --repeat --each "$work/fleet.csv" \
+    --record "$work/fleet.record.csv"
+expect_rc 3 "a record another run holds"
+expect_err "$work/fleet.record.csv is in use by flock (process $holder)"
+kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
 
 # A sheet as Excel saves it in a German locale: a byte order mark, CRLF, ';'
 # and decimal commas; the second label is quoted and spans two lines.

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -250,6 +251,28 @@ TEST_F(FleetRecordTest, AReadOnlyRecordIsFoundBeforeAnyAppend) {
 }
 
 #endif
+
+// One run at a time: a second holder of the record is refused and told who
+// holds it, until the first lets go.
+TEST_F(FleetRecordTest, ARunHoldsItsRecord) {
+    const fs::path path = dir / "r.csv";
+    std::optional<FleetRecord> first(std::in_place, path);
+    ASSERT_TRUE(first->load());
+    ASSERT_TRUE(first->lock()) << first->error();
+    FleetRecord second(path);
+    ASSERT_TRUE(second.load());
+    EXPECT_FALSE(second.lock());
+    EXPECT_TRUE(second.error().starts_with("the record " + path.string() + " is in use by "))
+        << second.error();
+#ifndef _WIN32
+    EXPECT_TRUE(second.error().ends_with("(process " + std::to_string(::getpid()) + ")"))
+        << second.error();
+#endif
+    // Still the lines are appended as before.
+    EXPECT_TRUE(first->append(line(1, "A", RecordResult::Verified)));
+    first.reset();
+    EXPECT_TRUE(second.lock()) << second.error();
+}
 
 TEST(FleetRecordDigest, SaysWhatARowWouldWrite) {
     ConfigImage a{};

@@ -36,7 +36,7 @@ TEST(PrintDocument, AFleetRowShowsItsCallsBandwidthAndRecord) {
                           {CallKind::Individual, 3, 15135, 7073},
                           {CallKind::Group, 2, 12000, 0}}};
     const auto line = [](RecordResult result, std::string time, std::string message) {
-        return FleetRecordLine{1, "A", result, std::move(time), "1.86", std::move(message)};
+        return FleetRecordLine{1, "A", result, std::move(time), "1.86", std::move(message), ""};
     };
     struct Case {
         std::optional<FleetRecordLine> record;

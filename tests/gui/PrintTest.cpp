@@ -88,7 +88,7 @@ private slots:
              "unit A",
              {15, {{CallKind::Individual, 1, 10069, 7073}, {CallKind::Group, 1, 12000, 0}}},
              FleetRecordLine{1, "unit A", RecordResult::Verified, "2026-12-11T09:25:47+01:00",
-                             "1.86", ""}},
+                             "1.86", "", ""}},
             {2, "unit B, spare", {31, {{CallKind::Individual, 1, 15135, 7073}}}, std::nullopt},
         };
         const QString path = folder.filePath(QStringLiteral("fleet.pdf"));
