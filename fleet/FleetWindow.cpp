@@ -18,6 +18,7 @@
 #include "ui_FleetWindow.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -659,7 +660,12 @@ PrintDocument TFleetWindow::printedFleet() const {
     }
     const QString title =
         file.isEmpty() ? QStringLiteral("Untitled fleet") : QFileInfo(file).fileName();
-    return fleetDocument(title.toStdString(), rows);
+    const FleetPrintJob job{
+        file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
+        fleet->baseFile().isEmpty() ? std::string()
+                                    : QFileInfo(fleet->baseFile()).fileName().toStdString(),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()};
+    return fleetDocument(title.toStdString(), rows, job);
 }
 
 void TFleetWindow::closeEvent(QCloseEvent* event) {

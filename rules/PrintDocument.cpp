@@ -3,6 +3,8 @@
 #include "rules/FieldListing.h"
 #include "rules/ToneRules.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string lines(const std::vector<std::string>& parts) {
@@ -63,22 +65,53 @@ PrintDocument configurationDocument(const ConfigImage& image, std::string_view t
     return document;
 }
 
-PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRow> rows) {
-    PrintDocument document{std::string(title),
-                           "PX520 fleet: " + std::to_string(rows.size()) +
-                               (rows.size() == 1 ? " pager" : " pagers"),
-                           {}};
-    PrintTable table{
-        "", {"Row", "Label", "Calls", "Group calls", "Bandwidth", "Written and verified"}, {}};
+PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRow> rows,
+                            const FleetPrintJob& job) {
+    const auto pagers = [](std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " pager" : " pagers");
+    };
+    PrintDocument document{std::string(title), "PX520 fleet: " + pagers(rows.size()), {}};
+    const bool anyGroups = std::ranges::any_of(rows, [](const FleetPrintRow& row) {
+        return std::ranges::any_of(row.plan.calls,
+                                   [](const PlanCall& call) { return call.kind == CallKind::Group; });
+    });
+    document.landscape = true;
+    PrintTable table{"", {"Row", "Label", "Calls"}, {}, {5, 25, 30}};
+    if (anyGroups) {
+        table.columns.push_back("Group calls");
+        table.widths = {5, 20, 26, 17};
+    }
+    table.columns.insert(table.columns.end(), {"Bandwidth", "Written and verified"});
+    table.widths.insert(table.widths.end(), {10, anyGroups ? 22 : 30});
+    std::size_t done = 0;
     for (const FleetPrintRow& row : rows) {
         std::vector<std::string> calls;
         std::vector<std::string> groups;
         for (const PlanCall& call : row.plan.calls) {
             (call.kind == CallKind::Group ? groups : calls).push_back(callText(call));
         }
-        table.rows.push_back({std::to_string(row.row), row.label, lines(calls), lines(groups),
-                              percentText(row.plan.bandwidth), recordText(row.record)});
+        std::vector<std::string> cells{std::to_string(row.row), row.label, lines(calls)};
+        if (anyGroups) {
+            cells.push_back(lines(groups));
+        }
+        cells.insert(cells.end(), {percentText(row.plan.bandwidth), recordText(row.record)});
+        table.rows.push_back(std::move(cells));
+        done += row.record && row.record->result == RecordResult::Verified ? 1 : 0;
     }
     document.tables.push_back(std::move(table));
+    if (!job.sheet.empty()) {
+        document.notes.push_back("Sheet: " + job.sheet);
+    }
+    if (!job.base.empty()) {
+        document.notes.push_back("Base: " + job.base);
+    }
+    if (!job.printed.empty()) {
+        document.notes.push_back("Printed: " + job.printed);
+    }
+    document.notes.push_back("Written and verified: " + pagers(done) + " of " +
+                             std::to_string(rows.size()) + "; not yet: " +
+                             pagers(rows.size() - done));
+    document.closing = "Programmed by: ____________________    Date: ____________    "
+                       "Signature: ____________________";
     return document;
 }

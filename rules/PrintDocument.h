@@ -11,17 +11,26 @@
 #include <vector>
 
 // What is printed or exported as PDF, before any page: a title, a line
-// under it, and tables with their headings. A cell may hold several lines.
+// under it, lines about the job, tables with their headings, and a closing
+// line (where to sign). A cell may hold several lines; a table row is never
+// split across pages.
 struct PrintTable {
     std::string heading;
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
+    // Each column's share of the page's width in percent; empty: as wide as
+    // the cells ask.
+    std::vector<int> widths = {};
 };
 
 struct PrintDocument {
     std::string title;
     std::string subtitle;
     std::vector<PrintTable> tables;
+    std::vector<std::string> notes = {};
+    std::string closing = {};
+    // A wide table is printed across the page.
+    bool landscape = false;
 };
 
 // One configuration's fields by caption and value, as show lists them
@@ -37,6 +46,16 @@ struct FleetPrintRow {
     std::optional<FleetRecordLine> record;
 };
 
-// A fleet's rows: label, calls and their tones, group calls, decoder
-// bandwidth, and when each was written and verified.
-PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRow> rows);
+// The job a fleet's pages are filed under.
+struct FleetPrintJob {
+    std::string sheet;   // the sheet's file name
+    std::string base;    // the base table file's name
+    std::string printed; // "2026-12-11 15:47"
+};
+
+// A fleet's rows: label, calls and their tones, group calls (where a row
+// has any), decoder bandwidth, and when each was written and verified;
+// headed by the job (sheet, base, date printed, how many are done) and
+// closed by a line to sign.
+PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRow> rows,
+                            const FleetPrintJob& job = {});

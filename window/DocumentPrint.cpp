@@ -27,6 +27,8 @@ namespace {
 constexpr int kTitlePoints = 16;
 constexpr int kTextPoints = 9;
 constexpr double kCellPadding = 3;
+// Room above the line to sign, for a hand's writing.
+constexpr double kSignatureSpace = 36;
 
 // Without ligatures, so the PDF's text reads as typed ("fi", not one glyph)
 // for a search or a screen reader.
@@ -50,6 +52,11 @@ void insertTable(QTextCursor& cursor, const PrintTable& table) {
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> widths;
+    for (const int percent : table.widths) {
+        widths << QTextLength(QTextLength::PercentageLength, percent);
+    }
+    format.setColumnWidthConstraints(widths);
     const int columns = static_cast<int>(table.columns.size());
     QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
     const QTextCharFormat heading = textFormat(kTextPoints, true);
@@ -79,9 +86,19 @@ std::unique_ptr<QTextDocument> layOutDocument(const PrintDocument& document) {
         cursor.insertBlock();
         cursor.insertText(qText(document.subtitle), textFormat(kTextPoints + 1, false));
     }
+    for (const std::string& note : document.notes) {
+        cursor.insertBlock();
+        cursor.insertText(qText(note), textFormat(kTextPoints + 1, false));
+    }
     for (const PrintTable& table : document.tables) {
         cursor.insertBlock();
         insertTable(cursor, table);
+    }
+    if (!document.closing.empty()) {
+        QTextBlockFormat signature;
+        signature.setTopMargin(kSignatureSpace);
+        cursor.insertBlock(signature);
+        cursor.insertText(qText(document.closing), textFormat(kTextPoints + 1, false));
     }
     return text;
 }
@@ -94,6 +111,8 @@ std::optional<QString> writePdf(const PrintDocument& document, const QString& pa
     {
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(document.landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
         writer.setTitle(qText(document.title));
         writer.setCreator(QStringLiteral("PX520"));
         layOutDocument(document)->print(&writer);
@@ -111,7 +130,10 @@ std::optional<QString> writePdf(const PrintDocument& document, const QString& pa
 
 void printDocument(const PrintDocument& document, QWidget* parent) {
     const std::unique_ptr<QTextDocument> pages = layOutDocument(document);
-    QPrintPreviewDialog preview(parent);
+    QPrinter printer;
+    printer.setPageOrientation(document.landscape ? QPageLayout::Landscape
+                                                  : QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Print ") + qText(document.title));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&pages](QPrinter* printer) { pages->print(printer); });

@@ -54,8 +54,15 @@ TEST(PrintDocument, AFleetRowShowsItsCallsBandwidthAndRecord) {
     };
     for (const Case& c : cases) {
         const FleetPrintRow row{4, "unit D", plan, c.record};
-        const PrintDocument document = fleetDocument("fleet.csv", std::span(&row, 1));
+        const PrintDocument document = fleetDocument("fleet.csv", std::span(&row, 1),
+                                                     {"fleet.csv", "base.tbl", "2026-12-11 15:47"});
         EXPECT_EQ(document.subtitle, "PX520 fleet: 1 pager");
+        const bool done = c.record && c.record->result == RecordResult::Verified;
+        EXPECT_EQ(document.notes,
+                  (Cells{"Sheet: fleet.csv", "Base: base.tbl", "Printed: 2026-12-11 15:47",
+                         done ? "Written and verified: 1 pager of 1; not yet: 0 pagers"
+                              : "Written and verified: 0 pagers of 1; not yet: 1 pager"}));
+        EXPECT_TRUE(document.closing.starts_with("Programmed by: "));
         ASSERT_EQ(document.tables.size(), 1u);
         EXPECT_EQ(document.tables[0].columns, (Cells{"Row", "Label", "Calls", "Group calls",
                                                      "Bandwidth", "Written and verified"}));
@@ -64,6 +71,17 @@ TEST(PrintDocument, AFleetRowShowsItsCallsBandwidthAndRecord) {
             (Cells{"4", "unit D", "CALL #1: 1006.9 Hz, 707.3 Hz\nCALL #3: 1513.5 Hz, 707.3 Hz",
                    "Group CALL #2: 1200.0 Hz", "1.5 %", c.shown}));
     }
+}
+
+// A column no row fills is left out; the widths follow the columns.
+TEST(PrintDocument, AFleetWithoutGroupCallsHasNoSuchColumn) {
+    const FleetPrintRow row{1, "unit A", {15, {{CallKind::Individual, 1, 10069, 7073}}}, {}};
+    const PrintDocument document = fleetDocument("fleet.csv", std::span(&row, 1));
+    const PrintTable& table = document.tables.at(0);
+    EXPECT_EQ(table.columns,
+              (Cells{"Row", "Label", "Calls", "Bandwidth", "Written and verified"}));
+    EXPECT_EQ(table.widths.size(), table.columns.size());
+    EXPECT_EQ(table.rows.at(0).size(), table.columns.size());
 }
 
 } // namespace

@@ -15,10 +15,14 @@ namespace {
 
 // The PDF's text in reading order, one space between words, so that a cell
 // wrapped on the page still reads as one.
-QString pdfText(const QString& path) {
+QString pdfText(const QString& path, int page = 0) {
+    QStringList arguments{QStringLiteral("-raw")};
+    if (page > 0) {
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    }
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
         qWarning("pdftotext failed: %s", pdftotext.readAllStandardError().constData());
         return {};
@@ -94,12 +98,47 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("fleet.pdf"));
         QCOMPARE(writePdf(fleetDocument("fleet.csv", rows), path), std::nullopt);
         const QString text = pdfText(path);
-        QVERIFY(text.contains(QStringLiteral("PX520 fleet: 2 pagers")));
-        QVERIFY(text.contains(
-            QStringLiteral("1 unit A CALL #1: 1006.9 Hz, 707.3 Hz Group CALL #1: 1200.0 Hz 1.5 % "
-                           "2026-12-11 09:25 (firmware 1.86)")));
+        QVERIFY2(text.contains(QStringLiteral("PX520 fleet: 2 pagers")), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("1 unit A CALL #1: 1006.9 Hz, 707.3 Hz Group CALL #1: 1200.0 Hz "
+                                    "1.5 % 2026-12-11 09:25 (firmware 1.86)")),
+                 qPrintable(text));
         QVERIFY(text.contains(
             QStringLiteral("2 unit B, spare CALL #1: 1513.5 Hz, 707.3 Hz 3.1 % not written")));
+    }
+
+    // A fleet's pages as a workshop files them: the job on top, the column
+    // heads on every page, a long label wrapped between its words, no
+    // column that no row fills, and a line to sign at the end.
+    void aFleetsPagesCarryTheJobAndALineToSign() {
+        QTemporaryDir folder;
+        std::vector<FleetPrintRow> rows;
+        constexpr int kRows = 60;
+        for (int k = 1; k <= kRows; ++k) {
+            PlanPager plan{15, {}};
+            for (int call = 1; call <= 3; ++call) {
+                plan.calls.push_back({CallKind::Individual, call,
+                                      static_cast<ToneTenths>(10000 + 10 * k + call), 7073});
+            }
+            rows.push_back({k, "Kreisbrandmeister Wache " + std::to_string(k), plan, {}});
+        }
+        const QString path = folder.filePath(QStringLiteral("fleet.pdf"));
+        QCOMPARE(writePdf(fleetDocument("fleet.csv", rows, {"fleet.csv", "base.tbl", "today"}), path),
+                 std::nullopt);
+        const QString whole = pdfText(path);
+        QVERIFY2(whole.startsWith(QStringLiteral(
+                     "fleet.csv PX520 fleet: 60 pagers Sheet: fleet.csv Base: base.tbl Printed: "
+                     "today Written and verified: 0 pagers of 60; not yet: 60 pagers")),
+                 qPrintable(whole.left(300)));
+        QVERIFY(whole.contains(QStringLiteral("Programmed by: ____________________ Date: "
+                                              "____________ Signature: ____________________")));
+        QVERIFY(!whole.contains(QStringLiteral("Group calls")));
+        QCOMPARE(whole.count(QStringLiteral("Kreisbrandmeister Wache")), kRows);
+        int pages = 0;
+        for (; !pdfText(path, pages + 1).isEmpty(); ++pages) {
+            QVERIFY(pdfText(path, pages + 1).contains(QStringLiteral("Written and verified")));
+        }
+        QVERIFY(pages > 1);
     }
 };
 
