@@ -51,7 +51,8 @@ readPagerSheet(const std::string& path, const ConfigImage& base, ToneMode mode, 
     std::vector<SheetPager> pagers;
     pagers.reserve(sheet.rows.size());
     for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
-        SheetPager& pager = pagers.emplace_back(static_cast<int>(row) + 1, std::string{}, base);
+        pagers.push_back({static_cast<int>(row) + 1, std::string{}, base});
+        SheetPager& pager = pagers.back();
         if (const auto error = applyRow(pager.image, sheet, row, mode)) {
             report(name + ": " + error->message);
             refused = true;

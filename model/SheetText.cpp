@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// Every separator a sheet is read with, in the order taken on a tie.
+constexpr std::array kSeparators{SheetSeparator::Comma, SheetSeparator::Semicolon,
+                                 SheetSeparator::Tab};
+constexpr std::string_view kSeparatorChars = ",;\t";
 
 char separatorChar(SheetSeparator separator) {
     switch (separator) {
@@ -28,8 +35,8 @@ enum class LineEnd { None, Lf, CrLf };
 // lines.
 struct Record {
     std::vector<std::string> cells{1};
+    std::vector<bool> quoted{false}; // per cell: read from double quotes
     LineEnd end = LineEnd::None;
-    bool anyQuoted = false;
     int strayQuotes = 0; // quotes inside unquoted cells
     bool tooMany = false;
     bool openQuote = false;
@@ -37,7 +44,7 @@ struct Record {
 
     // A line of nothing but spaces (and tabs where they do not separate).
     bool blank() const {
-        return cells.size() == 1 && !anyQuoted &&
+        return cells.size() == 1 && !quoted.front() &&
                cells.front().find_first_not_of(" \t") == std::string::npos;
     }
 };
@@ -76,7 +83,7 @@ public:
             } else if (c == '"' && fresh) {
                 quoted = true;
                 fresh = false;
-                record.anyQuoted = true;
+                record.quoted.back() = true;
                 record.quoteLine = line_;
             } else if (c == separator_) {
                 if (record.cells.size() == most) {
@@ -84,6 +91,7 @@ public:
                     return record;
                 }
                 record.cells.emplace_back();
+                record.quoted.push_back(false);
                 fresh = true;
             } else if (c == '\n' || c == '\r') {
                 // "\r\n" or "\n" ends a line; so does an old Macintosh "\r",
@@ -117,25 +125,122 @@ private:
     int line_ = 1;
 };
 
-// The separator that splits the header line into the most cells, read as
-// the cells are, among those that leave no quote inside an unquoted cell (a
-// sign of quoting the separator does not fit); a header of one column is
-// taken as comma-separated.
-SheetSeparator findSeparator(std::string_view text, std::size_t mostColumns) {
-    constexpr std::array kCandidates{SheetSeparator::Comma, SheetSeparator::Semicolon,
-                                     SheetSeparator::Tab};
-    SheetSeparator found = SheetSeparator::Comma;
-    std::pair<int, std::size_t> best; // fewest stray quotes, then most cells
-    for (const SheetSeparator candidate : kCandidates) {
-        RecordReader reader(text, separatorChar(candidate));
-        Record header = reader.next(mostColumns + 1);
-        while (header.blank() && !reader.done()) {
-            header = reader.next(mostColumns + 1);
+// A cell written as it stands reads back the same.
+bool needsQuotes(std::string_view cell, char separator, bool alone) {
+    if (alone && cell.find_first_not_of(" \t") == std::string_view::npos) {
+        return true;
+    }
+    return cell.find_first_of(std::string{separator, '"', '\n', '\r'}) != std::string_view::npos;
+}
+
+// "669.9", "-12" or "669,9": a number, which a spreadsheet that quotes its
+// text cells leaves bare.
+bool looksNumeric(std::string_view cell) {
+    if (cell.starts_with('-')) {
+        cell.remove_prefix(1);
+    }
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    const std::size_t mark = cell.find_first_of(".,");
+    return mark == std::string_view::npos
+               ? digits(cell)
+               : digits(cell.substr(0, mark)) && digits(cell.substr(mark + 1));
+}
+
+Record nextFilled(RecordReader& reader, std::size_t most) {
+    Record record = reader.next(most);
+    while (record.blank() && !reader.done()) {
+        record = reader.next(most);
+    }
+    return record;
+}
+
+// What a line's quotes tell of a separator it is read with: a number is
+// quoted only where it holds the separator, and a writer quotes text where
+// it needs quotes with that separator, or all of it.
+// Bare numbers of decimal comma tell ';', as spreadsheets write decimal
+// commas only where ';' separates cells.
+struct QuoteEvidence {
+    std::size_t numbers = 0;  // quoted numbers holding the separator
+    std::size_t commas = 0;   // bare numbers of decimal comma, with ';'
+    std::size_t needless = 0; // quoted cells that need no quotes with it
+};
+
+void addQuoteEvidence(QuoteEvidence& evidence, const Record& record, char separator) {
+    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        const std::string& cell = record.cells[i];
+        if (!record.quoted[i]) {
+            const bool decimalComma = separator == ';' && cell.find(',') != std::string::npos &&
+                                      looksNumeric(cell);
+            evidence.commas += decimalComma ? 1 : 0;
+            continue;
         }
+        if (!needsQuotes(cell, separator, record.cells.size() == 1)) {
+            ++evidence.needless;
+        } else if (looksNumeric(cell)) {
+            ++evidence.numbers;
+        }
+    }
+}
+
+// The separator that reads the header line with no quote inside an unquoted
+// cell (a sign of quoting the separator does not fit), then into the most
+// cells. Where that ties (a header of one cell), the data lines decide: the
+// most lines as wide as the header, then what their quotes tell; then the
+// comma. No more lines are read than a sheet may have.
+SheetSeparator findSeparator(std::string_view text, std::size_t mostColumns, std::size_t mostRows) {
+    struct Reading {
+        SheetSeparator separator;
+        RecordReader reader;
+        Record header;
+        std::pair<int, std::size_t> fit;
+    };
+    std::vector<Reading> readings;
+    for (const SheetSeparator candidate : kSeparators) {
+        RecordReader reader(text, separatorChar(candidate));
+        Record header = nextFilled(reader, mostColumns + 1);
         const std::pair fit{-header.strayQuotes, header.cells.size()};
-        if (fit > best || candidate == kCandidates.front()) {
-            best = fit;
-            found = candidate;
+        readings.push_back({candidate, reader, std::move(header), fit});
+    }
+    const auto widest = std::ranges::max_element(readings, {}, &Reading::fit)->fit;
+    std::erase_if(readings, [&](const Reading& reading) { return reading.fit != widest; });
+    if (readings.size() == 1) {
+        return readings.front().separator;
+    }
+    // Ranked by lines as wide as the header, then what the data lines' cells
+    // tell, then the header's quotes: a header cell may be quoted to keep a
+    // separator in it from being taken.
+    using Rank =
+        std::tuple<std::size_t, std::size_t, std::size_t, std::ptrdiff_t, std::ptrdiff_t>;
+    std::optional<Rank> best;
+    SheetSeparator found = readings.front().separator;
+    for (Reading& reading : readings) {
+        const char separator = separatorChar(reading.separator);
+        const std::size_t width = reading.header.cells.size();
+        QuoteEvidence header;
+        addQuoteEvidence(header, reading.header, separator);
+        QuoteEvidence lines;
+        std::size_t fitting = 0;
+        for (std::size_t scanned = 0; scanned <= mostRows && !reading.reader.done();) {
+            const Record line = reading.reader.next(width + 1);
+            if (line.openQuote || line.tooMany) {
+                break;
+            }
+            if (!line.blank()) {
+                ++scanned;
+                fitting += line.cells.size() == width ? 1 : 0;
+                addQuoteEvidence(lines, line, separator);
+            }
+        }
+        const Rank rank{fitting, lines.numbers, lines.commas,
+                        -static_cast<std::ptrdiff_t>(lines.needless),
+                        -static_cast<std::ptrdiff_t>(header.needless)};
+        if (!best || rank > *best) {
+            best = rank;
+            found = reading.separator;
         }
     }
     return found;
@@ -149,21 +254,12 @@ SheetTextRead refusal(SheetTextFault fault, int row, std::string error) {
     return read;
 }
 
-// A cell written as it stands reads back the same.
-bool needsQuotes(std::string_view cell, char separator, bool alone) {
-    if (alone && cell.find_first_not_of(" \t") == std::string_view::npos) {
-        return true;
-    }
-    return cell.find_first_of(std::string{separator, '"', '\n', '\r'}) != std::string_view::npos;
+// A cell whose quotes tell the quoting style: text that needs none.
+bool tellsQuoting(std::string_view cell, char separator, bool alone) {
+    return !cell.empty() && !looksNumeric(cell) && !needsQuotes(cell, separator, alone);
 }
 
-} // namespace
-
-void appendSheetCell(std::string& out, std::string_view cell, char separator, bool alone) {
-    if (!needsQuotes(cell, separator, alone)) {
-        out += cell;
-        return;
-    }
+void appendQuoted(std::string& out, std::string_view cell) {
     out += '"';
     for (const char c : cell) {
         out += c;
@@ -174,25 +270,125 @@ void appendSheetCell(std::string& out, std::string_view cell, char separator, bo
     out += '"';
 }
 
-namespace {
+// Which cells of a line are quoted beyond those that need it.
+struct LineQuoting {
+    char separator;
+    SheetQuoting style;
+    bool separators = false; // every cell holding a separator of any dialect
+    bool first = false;      // the first cell
+};
 
-void appendLine(std::string& out, const std::vector<std::string>& cells, char separator) {
+void appendLine(std::string& out, const std::vector<std::string>& cells,
+                const LineQuoting& quoting) {
+    const bool alone = cells.size() == 1;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i != 0) {
-            out += separator;
+            out += quoting.separator;
         }
-        appendSheetCell(out, cells[i], separator, cells.size() == 1);
+        const std::string& cell = cells[i];
+        const bool quoted =
+            needsQuotes(cell, quoting.separator, alone) || (i == 0 && quoting.first) ||
+            (quoting.separators && cell.find_first_of(kSeparatorChars) != std::string::npos) ||
+            (quoting.style == SheetQuoting::TextCells && !cell.empty() && !looksNumeric(cell));
+        if (quoted) {
+            appendQuoted(out, cell);
+        } else {
+            out += cell;
+        }
     }
+}
+
+// The sheet's text in UTF-8; the header quoted as asked.
+std::string sheetLines(const SheetText& sheet, bool quoteSeparators, bool quoteFirst) {
+    const SheetDialect& dialect = sheet.dialect;
+    const char separator = separatorChar(dialect.separator);
+    const std::string_view lineEnd = dialect.crlf ? "\r\n" : "\n";
+    std::string text;
+    appendLine(text, sheet.header, {separator, dialect.quoting, quoteSeparators, quoteFirst});
+    for (const auto& row : sheet.rows) {
+        text += lineEnd;
+        appendLine(text, row, {separator, dialect.quoting});
+    }
+    if (dialect.finalLineEnd) {
+        text += lineEnd;
+    }
+    return text;
+}
+
+// The text's bytes in an encoding without a byte order mark; nothing where
+// they must be UTF-8 with one: the code page lacks a character, or its bytes
+// would read as UTF-8 and so as other characters.
+std::optional<std::string> bareBytes(const std::string& text, SheetEncoding encoding) {
+    switch (encoding) {
+    case SheetEncoding::Utf8:
+        return text;
+    case SheetEncoding::Windows1252:
+        if (auto bytes = utf8ToWindows1252(text); bytes && (*bytes == text || !isUtf8(*bytes))) {
+            return bytes;
+        }
+        break;
+    case SheetEncoding::Utf8WithBom:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool startsWithByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf8Bom) || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF");
+}
+
+// The quoting style of a sheet read: the one that writes its bytes back as
+// read, that of most text cells tried first (a header cell may be quoted for
+// another separator in it, a number for a comma); where neither does (blank
+// lines, a cell quoted by hand), that of most text cells.
+SheetQuoting quotingOf(SheetText& sheet, std::string_view bytes,
+                       const std::array<std::size_t, 2>& textCells) {
+    if (textCells[0] == 0 && textCells[1] == 0) {
+        return SheetQuoting::WhereNeeded; // both styles write the same
+    }
+    const bool mostQuoted = textCells[1] > textCells[0];
+    const std::array styles{mostQuoted ? SheetQuoting::TextCells : SheetQuoting::WhereNeeded,
+                            mostQuoted ? SheetQuoting::WhereNeeded : SheetQuoting::TextCells};
+    for (const SheetQuoting style : styles) {
+        sheet.dialect.quoting = style;
+        if (formatSheetText(sheet) == bytes) {
+            return style;
+        }
+    }
+    return styles.front();
 }
 
 } // namespace
 
+void appendSheetCell(std::string& out, std::string_view cell, char separator, bool alone) {
+    if (needsQuotes(cell, separator, alone)) {
+        appendQuoted(out, cell);
+    } else {
+        out += cell;
+    }
+}
+
+bool looksLikeUtf16(std::string_view bytes) {
+    const std::string_view line = bytes.substr(0, std::min(bytes.find('\n'), bytes.size()));
+    if (line.size() < 4) {
+        return false;
+    }
+    std::array<std::size_t, 2> zeros{};
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        zeros[at % 2] += line[at] == '\0' ? 1 : 0;
+    }
+    // ASCII in UTF-16 has a zero high byte in each code unit, on one side only.
+    const std::size_t units = line.size() / 2;
+    return (zeros[0] == 0 && zeros[1] * 2 >= units) || (zeros[1] == 0 && zeros[0] * 2 >= units);
+}
+
 SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
                              std::size_t mostRows) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return refusal(SheetTextFault::Utf16, 0,
-                       "UTF-16 text (Excel's \"Unicode Text\"): save the sheet as CSV.");
+        return refusal(SheetTextFault::Utf16, 0, std::string(kUtf16Refusal));
     }
+    const std::string_view whole = bytes;
     SheetText sheet;
     const bool bom = bytes.starts_with(kUtf8Bom);
     if (bom) {
@@ -202,13 +398,16 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     sheet.dialect.encoding = !utf8 ? SheetEncoding::Windows1252
                              : bom ? SheetEncoding::Utf8WithBom
                                    : SheetEncoding::Utf8;
-    sheet.dialect.separator = findSeparator(bytes, mostColumns);
+    sheet.dialect.separator = findSeparator(bytes, mostColumns, mostRows);
     const auto decoded = [utf8](std::string& cell) {
         if (!utf8) {
             cell = windows1252ToUtf8(cell);
         }
     };
-    RecordReader reader(bytes, separatorChar(sheet.dialect.separator));
+    // Text cells read bare and from quotes: the quoting style.
+    std::array<std::size_t, 2> textCells{};
+    const char separator = separatorChar(sheet.dialect.separator);
+    RecordReader reader(bytes, separator);
     bool header = true;
     while (!reader.done()) {
         const int line = reader.line();
@@ -228,8 +427,11 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
             continue;
         }
         sheet.dialect.finalLineEnd = record.end != LineEnd::None;
-        for (std::string& cell : record.cells) {
-            decoded(cell);
+        for (std::size_t i = 0; i < record.cells.size(); ++i) {
+            if (tellsQuoting(record.cells[i], separator, record.cells.size() == 1)) {
+                ++textCells[record.quoted[i] ? 1 : 0];
+            }
+            decoded(record.cells[i]);
         }
         if (header) {
             sheet.dialect.crlf = record.end == LineEnd::CrLf;
@@ -247,6 +449,7 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     if (header) {
         return refusal(SheetTextFault::NoHeader, 0, "no header line.");
     }
+    sheet.dialect.quoting = quotingOf(sheet, whole, textCells);
     SheetTextRead read;
     read.sheet = std::move(sheet);
     return read;
@@ -254,23 +457,29 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
 
 std::string formatSheetText(const SheetText& sheet) {
     const SheetDialect& dialect = sheet.dialect;
-    const char separator = separatorChar(dialect.separator);
-    const std::string_view lineEnd = dialect.crlf ? "\r\n" : "\n";
-    std::string text;
-    appendLine(text, sheet.header, separator);
-    for (const auto& row : sheet.rows) {
-        text += lineEnd;
-        appendLine(text, row, separator);
+    // A header cell that holds another separator can make a reader take that
+    // one, and a tab-separated header of blank cells reads as a blank line
+    // with any other. Quoted, such cells cannot where the header has more
+    // than one cell; of one, the data lines tell.
+    bool quoteSeparators = false;
+    bool quoteFirst = false;
+    std::string text = sheetLines(sheet, quoteSeparators, quoteFirst);
+    const auto found = [&] {
+        return findSeparator(text, sheet.header.size(), sheet.rows.size()) == dialect.separator;
+    };
+    if (!found()) {
+        quoteSeparators = true;
+        text = sheetLines(sheet, quoteSeparators, quoteFirst);
     }
-    if (dialect.finalLineEnd) {
-        text += lineEnd;
+    if (sheet.header.size() > 1 && !found()) {
+        quoteFirst = true;
+        text = sheetLines(sheet, quoteSeparators, quoteFirst);
     }
-    if (dialect.encoding == SheetEncoding::Windows1252) {
-        if (auto bytes = utf8ToWindows1252(text)) {
-            return std::move(*bytes);
-        }
-    } else if (dialect.encoding == SheetEncoding::Utf8) {
-        return text;
+    std::optional<std::string> bytes = bareBytes(text, dialect.encoding);
+    if (bytes && !quoteFirst && startsWithByteOrderMark(*bytes)) {
+        // Quoted, the first cell can no longer be taken for one.
+        text = sheetLines(sheet, quoteSeparators, true);
+        bytes = bareBytes(text, dialect.encoding);
     }
-    return std::string(kUtf8Bom) + text;
+    return bytes ? std::move(*bytes) : std::string(kUtf8Bom) + text;
 }

@@ -83,6 +83,23 @@ void appendHex(std::string& out, std::uint8_t byte) {
     out += kHex[byte & 0xF];
 }
 
+// A character that shows nothing yet changes how a line reads: a byte order
+// mark, a zero-width space, a direction mark, embedding or isolate.
+bool invisible(std::uint32_t code) {
+    return code == 0x200B || code == 0x200E || code == 0x200F ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x2064) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
+void appendCodePoint(std::string& out, std::uint32_t code) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    out += "<U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHex[code >> shift & 0xF];
+    }
+    out += '>';
+}
+
 // The text escaped up to `most` characters; `cut` tells whether more followed.
 std::string escapedUpTo(std::string_view text, std::size_t most, bool& cut) {
     std::string out;
@@ -100,6 +117,11 @@ std::string escapedUpTo(std::string_view text, std::size_t most, bool& cut) {
                 appendHex(out, static_cast<std::uint8_t>(text[at + i]));
             }
             at += std::max<std::size_t>(length, 1);
+            continue;
+        }
+        if (length == 3 && invisible(codeAt(text, at, length))) {
+            appendCodePoint(out, codeAt(text, at, length));
+            at += length;
             continue;
         }
         out.append(text.substr(at, length));

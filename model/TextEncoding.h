@@ -26,9 +26,11 @@ std::optional<std::string> utf8ToWindows1252(std::string_view text);
 std::size_t characterCount(std::string_view text);
 
 // Every control character (C0, DEL, C1) and every byte that is no part of a
-// UTF-8 character as \xNN: how a message, a finding or a listing shows a
-// name, a label or a cell, so that nothing from a file reaches the terminal
-// as a command or as broken text.
+// UTF-8 character as \xNN, and every character that shows nothing but
+// changes how a line reads (a byte order mark, zero-width and direction
+// marks) as <U+FEFF>: how a message, a finding or a listing shows a name, a
+// label or a cell, so that nothing from a file reaches the terminal as a
+// command, as broken text or unseen.
 std::string escaped(std::string_view text);
 
 // How many characters of a label or cell a finding or message shows.

@@ -3,6 +3,7 @@
 #include "model/TextEncoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -105,13 +106,44 @@ PagerSheetRead textRefused(const SheetTextRead& read, std::size_t mostColumns) {
     return refused(read.row, -1, read.error);
 }
 
-} // namespace
-
-std::string rowName(int row, std::string_view label) {
-    return "row " + std::to_string(row) + (label.empty() ? "" : " (" + shortened(label) + ")");
+// How many decimals a field's entry takes; nothing for a field that takes
+// no number.
+std::optional<std::size_t> decimalsTaken(EntryFilter filter) {
+    switch (filter) {
+    case EntryFilter::WholeNumber:
+        return 0;
+    case EntryFilter::OneDecimal:
+        return 1;
+    case EntryFilter::TwoDecimals:
+        return 2;
+    case EntryFilter::None:
+        break;
+    }
+    return std::nullopt;
 }
 
-PagerSheetRead parsePagerSheet(std::string_view bytes) {
+constexpr std::array<std::string_view, 3> kDecimalsTaken{"the field takes whole numbers only.",
+                                                         "the field takes at most one decimal.",
+                                                         "the field takes at most two decimals."};
+
+// A decimal cell with the zeros past the field's decimals dropped, the point
+// too where none are left; nothing where other decimals are past them.
+std::optional<std::string> takenDecimal(std::string cell, std::size_t decimals) {
+    const std::size_t point = cell.find('.');
+    const auto past = [&] { return cell.size() - point - 1 > decimals; };
+    while (past() && cell.back() == '0') {
+        cell.pop_back();
+    }
+    if (past()) {
+        return std::nullopt;
+    }
+    if (cell.back() == '.') {
+        cell.pop_back();
+    }
+    return cell;
+}
+
+PagerSheetRead parseSheet(std::string_view bytes) {
     // A label and each field once is the most a header names.
     const std::size_t mostColumns = allFieldRefs().size() + 1;
     SheetTextRead read = parseSheetText(bytes, mostColumns, kMostSheetRows);
@@ -165,6 +197,20 @@ PagerSheetRead parsePagerSheet(std::string_view bytes) {
     return {std::move(sheet), std::nullopt};
 }
 
+} // namespace
+
+std::string rowName(int row, std::string_view label) {
+    return "row " + std::to_string(row) + (label.empty() ? "" : " (" + shortened(label) + ")");
+}
+
+PagerSheetRead parsePagerSheet(std::string_view bytes) {
+    PagerSheetRead read = parseSheet(bytes);
+    if (read.error && looksLikeUtf16(bytes)) {
+        read.error = SheetError{0, -1, std::string(kUtf16Refusal)};
+    }
+    return read;
+}
+
 std::string formatPagerSheet(const PagerSheet& sheet) {
     SheetText text;
     text.dialect = sheet.dialect;
@@ -196,6 +242,23 @@ std::string formatPagerSheet(const PagerSheet& sheet) {
     return formatSheetText(text);
 }
 
+EntryResult enterSheetCells(ConfigImage& image, std::span<const FieldAssignment> cells,
+                            ToneMode mode) {
+    std::vector<FieldAssignment> values(cells.begin(), cells.end());
+    for (FieldAssignment& value : values) {
+        const auto decimals = decimalsTaken(value.ref.def->filter);
+        if (!decimals || !isDecimal(value.text, '.')) {
+            continue;
+        }
+        auto taken = takenDecimal(value.text, *decimals);
+        if (!taken) {
+            return {false, value.ref, std::string(kDecimalsTaken.at(*decimals))};
+        }
+        value.text = std::move(*taken);
+    }
+    return enterFields(image, values, mode);
+}
+
 std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, std::size_t row,
                                    ToneMode mode) {
     const PagerRow& pager = sheet.rows.at(row);
@@ -205,7 +268,7 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
             values.push_back({sheet.columns[c], pager.cells[c]});
         }
     }
-    const EntryResult result = enterFields(image, values, mode);
+    const EntryResult result = enterSheetCells(image, values, mode);
     if (result.accepted) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,14 +55,22 @@ struct PagerSheetRead {
 };
 
 // The sheet's structure: dialect, header, cell counts, labels. Values are
-// checked by applyRow / checkRows.
+// checked by applyRow / checkRows. A refused sheet of UTF-16 text is told to
+// be saved as CSV, with a byte order mark or without.
 PagerSheetRead parsePagerSheet(std::string_view bytes);
 
 // The sheet back in the dialect it was read in (a sheet read and written
 // unchanged gives the same bytes as a spreadsheet saved them).
 std::string formatPagerSheet(const PagerSheet& sheet);
 
-// The base with row `row` (0-based) set by set's rules; when a value is
+// Cells taken into the image by set's rules, as a spreadsheet writes
+// numbers: zeros past the decimals a field takes ("669.90" or "1000.00" for a
+// tone) are dropped, and a value with other decimals past them is refused
+// with what the field takes.
+EntryResult enterSheetCells(ConfigImage& image, std::span<const FieldAssignment> cells,
+                            ToneMode mode);
+
+// The base with row `row` (0-based) set by enterSheetCells; when a value is
 // refused, the error names the row, its label, the column by caption and
 // field name, what the cell holds and what the field takes, and the image
 // is left as it was.

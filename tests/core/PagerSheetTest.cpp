@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                              kMultiLine + " \xE2\x82\xAC"},
                     Exported{"excel-tab.txt",
                              {SheetSeparator::Tab, SheetEncoding::Windows1252, true},
+                             kMultiLine},
+                    Exported{"calc-quoted-comma.csv",
+                             {.quoting = SheetQuoting::TextCells},
+                             kMultiLine},
+                    Exported{"calc-quoted-semicolon.csv",
+                             {.separator = SheetSeparator::Semicolon,
+                              .quoting = SheetQuoting::TextCells},
                              kMultiLine}),
     [](const testing::TestParamInfo<Exported>& info) {
         std::string name = info.param.file;
@@ -103,6 +110,8 @@ TEST(PagerSheet, EditsAreWrittenInTheSheetsOwnWords) {
         {"LABEL;t1[1]\r\nA;670\r\n", "LABEL;t1[1]\r\nA;669,9\r\n"},
         {"Label;T1[1]\nA;669.5\n", "Label;T1[1]\nA;669.9\n"},
         {"t1[1]\n670\n", "t1[1]\n669.9\n"},
+        // One column: its decimal commas tell a ';' sheet.
+        {"T1[1]\n669,5\n670\n", "T1[1]\n669,9\n670\n"},
     };
     for (const Case& c : cases) {
         PagerSheet edited = parsed(c.bytes);
@@ -110,6 +119,33 @@ TEST(PagerSheet, EditsAreWrittenInTheSheetsOwnWords) {
         edited.rows[0].cells[0] = "669.9";
         EXPECT_EQ(formatPagerSheet(edited), c.written);
     }
+}
+
+// LibreOffice can quote every text cell and leave numbers bare: new and
+// edited cells are written so too.
+TEST(PagerSheet, QuotedTextCellsStayQuotedWhenEdited) {
+    PagerSheet sheet = parsed(fixture("calc-quoted-comma.csv"));
+    sheet.rows[0].label = "unit A2";
+    sheet.rows[1].cells[1] = "707.3";
+    sheet.columns.push_back(fieldRef("BS_Period"));
+    for (PagerRow& row : sheet.rows) {
+        row.cells.push_back("10");
+    }
+    sheet.rows.push_back({"spare", {"669.9", "", "", ""}});
+    EXPECT_EQ(formatPagerSheet(sheet), "\"label\",\"T1[1]\",\"T2[1]\",\"BandWidth\",\"BS_Period\"\n"
+                                       "\"unit A2\",669.9,707.3,1.5,10\n"
+                                       "\"L\xC3\xB6schzug S\xC3\xBC"
+                                       "d, Wache 2\",1006.9,707.3,0.3,10\n"
+                                       "\"Zug \"\"Nord\"\"\nReserve\",1513.5,707.3,,10\n"
+                                       "\"spare\",669.9,,,\n");
+}
+
+std::string utf16(std::string_view text, bool bigEndian) {
+    std::string wide;
+    for (const char c : text) {
+        wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return wide;
 }
 
 TEST(PagerSheet, StructureRefusalsNameRowAndColumn) {
@@ -128,6 +164,11 @@ TEST(PagerSheet, StructureRefusalsNameRowAndColumn) {
         {"label,T1[1]\n" + ls + ",669.9\n", 2 - 1, 0,
          "row 1 (" + ls.substr(0, 40) + "...): label: 257 bytes; a label takes at most 256."},
         {"label,T1[1]\n\"a\nb,1\n", 1, -1, "line 2: a quoted cell opened there is never closed."},
+        // A second byte order mark, shown.
+        {"\xEF\xBB\xBF\xEF\xBB\xBFlabel,T1[1]\n", 0, 1,
+         "'<U+FEFF>label' is not a field name of show (T1[1], Freq, BS_Period, ...)."},
+        {utf16("label\tT1[1]\r\nA\t669.9\r\n", false), 0, -1, std::string(kUtf16Refusal)},
+        {utf16("label,T1[1]\nA,669.9\n", true), 0, -1, std::string(kUtf16Refusal)},
     };
     for (const Case& c : cases) {
         const PagerSheetRead read = parsePagerSheet(c.bytes);
@@ -160,6 +201,12 @@ TEST(PagerSheet, ValueRefusalsSayWhatTheCellHoldsAndTheFieldTakes) {
         {"Label;BandWidth\nA;4,5\n", 1, 1,
          "row 1 (A), Decoder Bandwidth (BandWidth) holds \"4,5\": '4.5' is not an item of "
          "BandWidth: 0.1, 0.3,"},
+        {"label;T1[1]\nA;669,950\n", 1, 1,
+         "row 1 (A), CALL #1 TONE1 (T1[1]) holds \"669,950\": the field takes at most one "
+         "decimal."},
+        {"label,BS_Period\nA,20.50\n", 1, 1,
+         "row 1 (A), Battery Save (BS_Period) holds \"20.50\": the field takes whole numbers "
+         "only."},
     };
     for (const Case& c : cases) {
         const PagerSheet sheet = parsed(c.bytes);
@@ -174,6 +221,21 @@ TEST(PagerSheet, ValueRefusalsSayWhatTheCellHoldsAndTheFieldTakes) {
             applyRow(image, sheet, static_cast<std::size_t>(c.row) - 1, ToneMode::Standard));
         EXPECT_EQ(image, defaultImage()) << "a refused row changed the image";
     }
+}
+
+// Spreadsheets write a number to the decimals its cell's format shows; the
+// zeros past those a field takes say nothing.
+TEST(PagerSheet, NumbersAreTakenToTheDecimalsOfTheirField) {
+    const std::string bytes = "label;T1[1];T2[1];BS_Period\nA;669,90;1000,00;20,0\n";
+    const PagerSheet sheet = parsed(bytes);
+    const SheetImages checked = checkRows(defaultImage(), sheet, ToneMode::Standard);
+    ASSERT_FALSE(checked.error) << checked.error->message;
+    ConfigImage typed = defaultImage();
+    const FieldAssignment values[] = {
+        {fieldRef("T1", 1), "669.9"}, {fieldRef("T2", 1), "1000"}, {fieldRef("BS_Period"), "20"}};
+    ASSERT_TRUE(enterFields(typed, values, ToneMode::Standard).accepted);
+    EXPECT_EQ(checked.images.at(0), typed);
+    EXPECT_EQ(formatPagerSheet(sheet), bytes);
 }
 
 } // namespace

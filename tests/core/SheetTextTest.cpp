@@ -38,6 +38,15 @@ TEST(SheetText, DialectIsFoundAndKept) {
          {SheetSeparator::Tab, SheetEncoding::Utf8WithBom, false, false, false}},
         {"a,\"b,c;d\"\nM\xFCller,2\n", {SheetSeparator::Comma, SheetEncoding::Windows1252}},
         {"a\n\"\"\n", {}}, // one column: a lone empty cell stays quoted
+        // A header of one cell: the data lines tell the separator, by their
+        // cells or by what their quotes hold.
+        {"a\n669,9\n\"x;y\"\n", {SheetSeparator::Semicolon}},
+        {"a\n\"x\ty\"\nz\n", {SheetSeparator::Tab}},
+        // A comma in a header cell that reads right needs no quotes.
+        {"a;b;c;d,e\n", {SheetSeparator::Semicolon}},
+        // Every text cell quoted, numbers bare, as LibreOffice can write.
+        {"\"a\",\"b\"\n\"x y\",-1.5\n,2\n",
+         {SheetSeparator::Comma, SheetEncoding::Utf8, false, false, true, SheetQuoting::TextCells}},
     };
     for (const Case& c : cases) {
         const SheetText sheet = parsed(c.bytes);
@@ -54,6 +63,55 @@ TEST(SheetText, Windows1252IsReadAndWrittenBackOrElseUtf8WithBom) {
     sheet.rows[0][0] += " \xE2\x86\x92"; // an arrow the code page lacks
     EXPECT_EQ(formatSheetText(sheet), "\xEF\xBB\xBFlabel\nL\xC3\xB6schzug S\xC3\xBC"
                                       "d \xE2\x82\xAC \xE2\x86\x92\n");
+}
+
+// Cells that would read back otherwise are written so that they do not: the
+// bytes a sheet's cells are written in, and the dialect they are read in.
+TEST(SheetText, WhatIsWrittenReadsBackTheSame) {
+    struct Case {
+        SheetDialect dialect;
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> rows;
+        std::string bytes;
+        SheetDialect read;
+    };
+    const SheetDialect semicolon{SheetSeparator::Semicolon};
+    const SheetDialect ansi{SheetSeparator::Comma, SheetEncoding::Windows1252};
+    const SheetDialect bom{SheetSeparator::Comma, SheetEncoding::Utf8WithBom};
+    const Case cases[] = {
+        // A comma in a header cell would make the header read as two
+        // comma-separated cells; data lines that tell the separator do.
+        {semicolon, {"label", "81 bits 0-1,5-7"}, {}, "label;\"81 bits 0-1,5-7\"\n", semicolon},
+        {semicolon, {"81 bits 0-1,5-7"}, {{"x,y"}}, "\"81 bits 0-1,5-7\"\nx,y\n", semicolon},
+        {semicolon,
+         {"label", "81 bits 0-1,5-7"},
+         {{"A", ""}},
+         "label;81 bits 0-1,5-7\nA;\n",
+         semicolon},
+        // Bytes that start like a byte order mark.
+        {{}, {"\xEF\xBB\xBFlabel"}, {{"unit A"}}, "\"\xEF\xBB\xBFlabel\"\nunit A\n", {}},
+        {ansi, {"\xC3\xBF\xC3\xBElabel"}, {{"unit A"}}, "\"\xFF\xFElabel\"\nunit A\n", ansi},
+        {ansi,
+         {"\xC3\xAF\xC2\xBB\xC2\xBFlabel"},
+         {{"\xC3\xBC"}},
+         "\"\xEF\xBB\xBFlabel\"\n\xFC\n",
+         ansi},
+        // Windows-1252 bytes that are UTF-8 ("\xC3\xBC" would read as one
+        // character) are written as UTF-8 with a byte order mark.
+        {ansi, {"label"}, {{"\xC3\x83\xC2\xBC"}}, "\xEF\xBB\xBFlabel\n\xC3\x83\xC2\xBC\n", bom},
+    };
+    for (const Case& c : cases) {
+        SheetText sheet;
+        sheet.dialect = c.dialect;
+        sheet.header = c.header;
+        sheet.rows = c.rows;
+        const std::string written = formatSheetText(sheet);
+        EXPECT_EQ(written, c.bytes);
+        const SheetText read = parsed(written);
+        EXPECT_EQ(read.header, c.header) << c.bytes;
+        EXPECT_EQ(read.rows, c.rows) << c.bytes;
+        EXPECT_EQ(read.dialect, c.read) << c.bytes;
+    }
 }
 
 TEST(SheetText, RefusalsSayWhere) {
@@ -73,7 +131,7 @@ TEST(SheetText, RefusalsSayWhere) {
         {"a,b\n1,2\n\n\"3,\n4\n", SheetTextFault::OpenQuote, 2,
          "line 4: a quoted cell opened there is never closed."},
         {"a,b,c,d,e,f,g,h,i\n", SheetTextFault::TooManyCells, 0, "line 1: more than 8 cells."},
-        {"a\n1\n1,2,3,4,5,6,7,8,9\n", SheetTextFault::TooManyCells, 2,
+        {"a,b\n1,2\n1,2,3,4,5,6,7,8,9\n", SheetTextFault::TooManyCells, 2,
          "line 3: more than 8 cells."},
         {manyRows, SheetTextFault::TooManyRows, 101, "more than 100 rows."},
         {"\xFF\xFEl\0a\0", SheetTextFault::Utf16, 0,

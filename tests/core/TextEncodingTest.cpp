@@ -27,6 +27,14 @@ TEST(TextEncoding, ControlsAndBrokenBytesAreEscapedAndCharactersKept) {
         {"cut \xE2\x82", "cut \\xE2\\x82"},            // a character cut short
         {"over \xC0\xAF", "over \\xC0\\xAF"},          // an overlong slash
         {"half \xED\xA0\x80", "half \\xED\\xA0\\x80"}, // a surrogate
+        // Characters that show nothing: a byte order mark, a right-to-left
+        // override; a joiner, which joins emoji, is kept.
+        {"\xEF\xBB\xBFlabel", "<U+FEFF>label"},
+        {"a\xE2\x80\xAE"
+         "b",
+         "a<U+202E>b"},
+        {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x9A\x92",
+         "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x9A\x92"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(escaped(c.text), c.shown) << c.shown;

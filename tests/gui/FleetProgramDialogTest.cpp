@@ -10,6 +10,7 @@
 #include "sim/BoardEmulator.h"
 #include "../support/FleetPagers.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -161,6 +162,19 @@ private slots:
         QCOMPARE(board->memory(), asWritten(pagers[1].image));
         QCOMPARE(d.seat(), QStringLiteral("Every pager is written and verified."));
         QVERIFY(messages.shown.empty());
+    }
+
+    // A label that reads like markup is shown as it stands, in the seat line
+    // as a screen reader says it.
+    void aLabelIsShownAsItStands() {
+        RecordingMessages messages;
+        const std::string label = "<b>unit</b> <img src=\"canary.png\">";
+        TFleetProgramDialog dialog({row(1, label)}, record.toStdString(), base(),
+                                   board->slavePath(), messages, kTestLinkTiming);
+        DialogDriver d(dialog);
+        auto* seat = dialog.findChild<QLabel*>("lblSeat");
+        QCOMPARE(QAccessible::queryAccessibleInterface(seat)->text(QAccessible::Name),
+                 QStringLiteral("Seat pager 1 of 1 (%1)").arg(QString::fromStdString(label)));
     }
 
     // A record that is some other file (the sheet itself) is neither read nor
