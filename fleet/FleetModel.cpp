@@ -288,7 +288,7 @@ std::string FleetModel::findingText(const PlanFinding& finding) const {
     return ::findingText(
         finding,
         [this](std::size_t pager) {
-            return rowName(static_cast<int>(pager) + 1, fleet.rows[pager].label);
+            return rowTitle(static_cast<int>(pager) + 1, fleet.rows[pager].label);
         },
         plans);
 }
@@ -297,7 +297,7 @@ std::vector<std::string> FleetModel::rowNames() const {
     std::vector<std::string> names;
     names.reserve(fleet.rows.size());
     for (std::size_t row = 0; row < fleet.rows.size(); ++row) {
-        names.push_back(rowName(static_cast<int>(row) + 1, fleet.rows[row].label));
+        names.push_back(rowTitle(static_cast<int>(row) + 1, fleet.rows[row].label));
     }
     return names;
 }

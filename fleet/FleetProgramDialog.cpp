@@ -2,6 +2,7 @@
 
 #include "dialogs/Messages.h"
 #include "link/OperationMessages.h"
+#include "model/TextEncoding.h"
 #include "rules/PagerSheet.h"
 #include "ui_FleetProgramDialog.h"
 #include "window/QtText.h"
@@ -15,7 +16,7 @@ namespace {
 
 // "row 3 (unit C)", as px520-cli and the findings name a row.
 QString rowText(const FleetPager& pager) {
-    return qText(rowName(pager.row, pager.label));
+    return qText(rowTitle(pager.row, pager.label));
 }
 
 QString resultText(const FleetPager& pager, const FleetPagerWrite& written) {
@@ -128,7 +129,7 @@ void TFleetProgramDialog::showState() {
         const FleetPager& pager = run->pager(*current);
         seat = QStringLiteral("Seat pager %1 of %2").arg(pager.row).arg(total);
         if (!pager.label.empty()) {
-            seat += QStringLiteral(" (%1)").arg(qText(pager.label));
+            seat += QStringLiteral(" (%1)").arg(qText(escaped(lineBreaksAsSlashes(pager.label))));
         }
         if (busy) {
             seat.replace(0, 4, QStringLiteral("Programming"));

@@ -190,6 +190,21 @@ std::string escaped(std::string_view text) {
     return escapedUpTo(text, text.size(), cut);
 }
 
+std::string lineBreaksAsSlashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 1 : 0;
+        out += " / ";
+    }
+    return out;
+}
+
 std::string shortened(std::string_view text) {
     bool cut = false;
     std::string out = escapedUpTo(text, kShownCharacters, cut);

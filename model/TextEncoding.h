@@ -39,3 +39,7 @@ inline constexpr std::size_t kShownCharacters = 40;
 // Escaped, and cut after kShownCharacters characters with "..." where it was
 // cut: a label or a cell inside a line.
 std::string shortened(std::string_view text);
+
+// Each line break (CR LF, LF or CR) as " / ": how a window shows a label of
+// several lines within one line of text.
+std::string lineBreaksAsSlashes(std::string_view text);

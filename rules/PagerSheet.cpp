@@ -203,6 +203,10 @@ std::string rowName(int row, std::string_view label) {
     return "row " + std::to_string(row) + (label.empty() ? "" : " (" + shortened(label) + ")");
 }
 
+std::string rowTitle(int row, std::string_view label) {
+    return rowName(row, lineBreaksAsSlashes(label));
+}
+
 PagerSheetRead parsePagerSheet(std::string_view bytes) {
     PagerSheetRead read = parseSheet(bytes);
     if (read.error && looksLikeUtf16(bytes)) {

@@ -88,3 +88,7 @@ SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode
 // "row 3 (unit C)": how messages, log lines and findings name a row
 // (1-based) with its label shortened.
 std::string rowName(int row, std::string_view label);
+
+// "row 3 (Zug Nord / Reserve)": rowName as a window shows it, the label's
+// line breaks as " / " rather than escaped.
+std::string rowTitle(int row, std::string_view label);

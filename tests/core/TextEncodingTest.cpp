@@ -41,6 +41,11 @@ TEST(TextEncoding, ControlsAndBrokenBytesAreEscapedAndCharactersKept) {
     }
 }
 
+TEST(TextEncoding, LineBreaksShowAsSlashes) {
+    EXPECT_EQ(lineBreaksAsSlashes("a\nb\r\nc\rd\n"), "a / b / c / d / ");
+    EXPECT_EQ(lineBreaksAsSlashes("one line"), "one line");
+}
+
 TEST(TextEncoding, ALongLabelIsCutAtACharacter) {
     const std::string forty(kShownCharacters, 'x');
     EXPECT_EQ(shortened(forty), forty);

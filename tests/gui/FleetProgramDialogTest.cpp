@@ -165,16 +165,31 @@ private slots:
     }
 
     // A label that reads like markup is shown as it stands, in the seat line
-    // as a screen reader says it.
+    // as a screen reader says it; one of several lines is shown on one line,
+    // in the seat line and in the result.
     void aLabelIsShownAsItStands() {
-        RecordingMessages messages;
-        const std::string label = "<b>unit</b> <img src=\"canary.png\">";
-        TFleetProgramDialog dialog({row(1, label)}, record.toStdString(), base(),
-                                   board->slavePath(), messages, kTestLinkTiming);
-        DialogDriver d(dialog);
-        auto* seat = dialog.findChild<QLabel*>("lblSeat");
-        QCOMPARE(QAccessible::queryAccessibleInterface(seat)->text(QAccessible::Name),
-                 QStringLiteral("Seat pager 1 of 1 (%1)").arg(QString::fromStdString(label)));
+        struct Case {
+            std::string label;
+            QString shown;
+        };
+        const Case cases[] = {
+            {"<b>unit</b> <img src=\"canary.png\">",
+             QStringLiteral("<b>unit</b> <img src=\"canary.png\">")},
+            {"L\xC3\xB6schzug S\xC3\xBC" "d\r\nWache 2", QStringLiteral(u"L\u00f6schzug S\u00fcd / Wache 2")},
+        };
+        for (const Case& c : cases) {
+            RecordingMessages messages;
+            QFile::remove(record);
+            TFleetProgramDialog dialog({row(1, c.label)}, record.toStdString(), base(),
+                                       board->slavePath(), messages, kTestLinkTiming);
+            DialogDriver d(dialog);
+            auto* seat = dialog.findChild<QLabel*>("lblSeat");
+            QCOMPARE(QAccessible::queryAccessibleInterface(seat)->text(QAccessible::Name),
+                     QStringLiteral("Seat pager 1 of 1 (%1)").arg(c.shown));
+            d.click("btnProgram");
+            QCOMPARE(d.lastResult(),
+                     QStringLiteral("row 1 (%1): written and verified, firmware 1.86").arg(c.shown));
+        }
     }
 
     // A record that is some other file (the sheet itself) is neither read nor
