@@ -5,6 +5,7 @@
 #include "rules/BehaviourRules.h"
 #include "rules/ChannelStep.h"
 #include "rules/FieldEntry.h"
+#include "rules/PagerSheet.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
 
@@ -77,8 +78,12 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     edit->setFrame(false);
     edit->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     const EntryFilter filter = ref->def->filter;
+    // A sheet of decimal commas takes a comma (and a point) as the decimal
+    // sign; the key is judged as the rules' point and typed as it was.
     edit->setHandlers([this, filter](TEdit* e, char32_t& key) {
-        switch (filterKey(filter, textOf(*e), key)) {
+        const SheetDialect& dialect = model.sheet().dialect;
+        switch (filterKey(filter, cellFromDialect(textOf(*e), dialect),
+                          keyFromDialect(key, dialect))) {
         case KeyDecision::Pass:
             return;
         case KeyDecision::SwallowWithMessage:
@@ -98,7 +103,7 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 }
 
 void FleetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const QString shown = qText(model.shownText(index.row(), index.column()));
+    const QString shown = qText(model.displayText(index.row(), index.column()));
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         const int item = box->findText(shown);
         box->setCurrentIndex(item);
@@ -126,8 +131,11 @@ void FleetDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
         }
         return;
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit != nullptr && edit->isModified()) {
-        enter(index, textOf(*edit));
+    if (auto* edit = qobject_cast<TEdit*>(editor); edit != nullptr && edit->isModified()) {
+        enter(index, cellFromDialect(textOf(*edit), model.sheet().dialect));
+    } else if (auto* label = qobject_cast<QLineEdit*>(editor);
+               label != nullptr && label->isModified()) {
+        enter(index, textOf(*label));
     }
 }
 

@@ -128,6 +128,10 @@ std::string FleetModel::shownText(int row, int column) const {
     return text.empty() && column > 0 ? baseTexts[static_cast<std::size_t>(column - 1)] : text;
 }
 
+std::string FleetModel::displayText(int row, int column) const {
+    return cellInDialect(shownText(row, column), fleet.dialect);
+}
+
 std::vector<FieldAssignment> FleetModel::assignments(int row, int column,
                                                      const std::string& text) const {
     std::vector<FieldAssignment> values;
@@ -414,9 +418,9 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return qText(shownText(row, column));
+        return qText(displayText(row, column));
     case Qt::AccessibleTextRole:
-        return qText(shownText(row, column)) +
+        return qText(displayText(row, column)) +
                (fromBase ? QStringLiteral(", ") + kFromBase : QString());
     case Qt::ForegroundRole:
         if (fromBase) {

@@ -41,6 +41,8 @@ public:
     const std::string& cellText(int row, int column) const;
     // What a cell shows: its text, or the base's value.
     std::string shownText(int row, int column) const;
+    // shownText in the sheet's own decimal sign, as the table shows it.
+    std::string displayText(int row, int column) const;
     // The row's cells with one cell replaced, as set's assignments.
     std::vector<FieldAssignment> assignments(int row, int column, const std::string& text) const;
 

@@ -199,6 +199,24 @@ PagerSheetRead parseSheet(std::string_view bytes) {
 
 } // namespace
 
+std::string cellInDialect(std::string cell, const SheetDialect& dialect) {
+    if (dialect.decimalComma && isDecimal(cell, '.')) {
+        replaceMark(cell, '.', ',');
+    }
+    return cell;
+}
+
+std::string cellFromDialect(std::string cell, const SheetDialect& dialect) {
+    if (dialect.decimalComma) {
+        replaceMark(cell, ',', '.');
+    }
+    return cell;
+}
+
+char32_t keyFromDialect(char32_t key, const SheetDialect& dialect) {
+    return dialect.decimalComma && key == U',' ? U'.' : key;
+}
+
 std::string rowName(int row, std::string_view label) {
     return "row " + std::to_string(row) + (label.empty() ? "" : " (" + shortened(label) + ")");
 }
@@ -235,11 +253,8 @@ std::string formatPagerSheet(const PagerSheet& sheet) {
         if (sheet.hasLabel) {
             cells.push_back(row.label);
         }
-        for (std::string cell : row.cells) {
-            if (sheet.dialect.decimalComma && isDecimal(cell, '.')) {
-                replaceMark(cell, '.', ',');
-            }
-            cells.push_back(std::move(cell));
+        for (const std::string& cell : row.cells) {
+            cells.push_back(cellInDialect(cell, sheet.dialect));
         }
         text.rows.push_back(std::move(cells));
     }
@@ -285,11 +300,7 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
                           (caption.empty() ? name : caption + " (" + name + ")");
     int index = -1;
     if (column != values.end()) {
-        std::string cell = column->text;
-        if (sheet.dialect.decimalComma && isDecimal(cell, '.')) {
-            replaceMark(cell, '.', ',');
-        }
-        message += " holds \"" + shortened(cell) + "\"";
+        message += " holds \"" + shortened(cellInDialect(column->text, sheet.dialect)) + "\"";
         const auto at = std::ranges::find_if(
             sheet.columns, [&](const FieldRef& ref) { return sameField(ref, result.refused); });
         index = static_cast<int>(at - sheet.columns.begin()) + 1;

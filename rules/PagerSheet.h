@@ -85,6 +85,17 @@ struct SheetImages {
 };
 SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode);
 
+// A field's cell as the sheet writes it: "669,9" in a sheet of decimal
+// commas.
+std::string cellInDialect(std::string cell, const SheetDialect& dialect);
+
+// A field's cell typed in the sheet's dialect as the rules take it: in a
+// sheet of decimal commas a comma is the decimal sign ("746,8" is 746.8) and
+// a point typed is taken as well. What a key typed into such a cell stands
+// for likewise.
+std::string cellFromDialect(std::string cell, const SheetDialect& dialect);
+char32_t keyFromDialect(char32_t key, const SheetDialect& dialect);
+
 // "row 3 (unit C)": how messages, log lines and findings name a row
 // (1-based) with its label shortened.
 std::string rowName(int row, std::string_view label);

@@ -103,6 +103,33 @@ private slots:
         QVERIFY(f.fleet.windowTitle().endsWith(QLatin1Char('*')));
     }
 
+    // A sheet of decimal commas shows its values with them and takes them
+    // typed, a point as well; Save writes them as the sheet did.
+    void decimalCommaSheetShowsAndTakesItsSign() {
+        FleetFixture f;
+        QVERIFY(f.open("label;T1[1];T2[1];BS_Period\n"
+                       "unit A;669,9;707,3;\n"
+                       "unit B;1006,9;766,2;20\n"));
+        QCOMPARE(f.shown(0, kT1), QStringLiteral("669,9"));
+        QCOMPARE(f.shown(1, kBatterySave), QStringLiteral("20"));
+        f.main.messages.shown.clear();
+        f.editCell(0, kT1, QStringLiteral("1513,5"));
+        f.editCell(1, kT2, QStringLiteral("746.8"));
+        f.editCell(0, kT2, QStringLiteral("1000,55")); // one sign and one decimal taken
+        QCOMPARE(f.main.messages.texts().size(), 0);
+        QCOMPARE(f.model().cellText(0, kT1), std::string("1513.5"));
+        QCOMPARE(f.shown(0, kT1), QStringLiteral("1513,5"));
+        QCOMPARE(f.model().cellText(1, kT2), std::string("746.8"));
+        QCOMPARE(f.model().cellText(0, kT2), std::string("1006.9"));
+        QCOMPARE(f.model().index(1, kT2).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("746,8"));
+        f.press(QKeySequence::Save);
+        QCOMPARE(FleetFixture::read(f.main.workFolder().filePath(QStringLiteral("job.csv"))),
+                 QByteArray("label;T1[1];T2[1];BS_Period\n"
+                            "unit A;1513,5;1006,9;\n"
+                            "unit B;1006,9;746,8;20\n"));
+    }
+
     // An emptied cell takes the base's value again: shown greyed, and said
     // to come from the base.
     void emptyCellShowsTheBasesValue() {
