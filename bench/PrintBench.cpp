@@ -31,8 +31,8 @@ std::vector<FleetPrintRow> fleetRows(int count) {
         }
         std::optional<FleetRecordLine> record;
         if (k % 3 == 0) {
-            record = FleetRecordLine{k,  "", RecordResult::Verified, "2026-12-11T09:25:47+01:00",
-                                     "1.86", "", ""};
+            record = FleetRecordLine{
+                k, "", RecordResult::Verified, "2026-12-11T09:25:47+01:00", "1.86", "", ""};
         }
         rows.push_back({k, "Kreisbrandmeister Wache " + std::to_string(k), plan, record});
     }

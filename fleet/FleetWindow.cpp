@@ -168,7 +168,8 @@ void TFleetWindow::wireMenus() {
             [this] { printDocument(printedFleet(), this); });
     connect(ui->actExportPdf, &QAction::triggered, this, [this] {
         const QString& file = fleet->sheetFile();
-        exportDocumentPdf(printedFleet(), fileDialogs, messages, QFileInfo(file).path(), file);
+        exportDocumentPdf(printedFleet(), fileDialogs, messages, QFileInfo(file).path(), file,
+                          *this);
     });
     connect(ui->actAddRow, &QAction::triggered, this, [this] { addRow(false); });
     connect(ui->actDuplicateRow, &QAction::triggered, this, [this] { addRow(true); });
@@ -553,7 +554,7 @@ void TFleetWindow::openRowInMainWindow() {
     ConfigImage image{};
     fleet->model().rowConfiguration(row, image);
     const QString what = QStringLiteral("Open Row %1").arg(row + 1);
-    if (mainWindow.takeConfiguration(image, what)) {
+    if (mainWindow.takeConfiguration(image, what, qText(fleet->model().cellText(row, 0)))) {
         mainWindow.show();
         mainWindow.raise();
         mainWindow.activateWindow();

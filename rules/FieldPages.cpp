@@ -8,30 +8,29 @@ constexpr std::array<std::string_view, 3> kTop{"Version", "Freq", "CSpace"};
 
 constexpr std::array<std::string_view, 6> kCallColumns{"Duty",     "T1",        "T2",
                                                        "Priority", "AlertType", "AlertTime"};
-constexpr std::array<std::string_view, 6> kGroupCallColumns{"GDuty",     "T3",        "",
-                                                            "GPriority", "GAlertType", "GAlertTime"};
+constexpr std::array<std::string_view, 6> kGroupCallColumns{
+    "GDuty", "T3", "", "GPriority", "GAlertType", "GAlertTime"};
 
 // The Setting tab's group boxes top to bottom, each left to right; Push To
 // Listen is its pick-list, which holds the switch as well.
 constexpr std::array<std::string_view, 17> kSetting{
-    "SYSPow",     "SYSVib",     "SYSPowSave", "SYSFIX",      "VolumeLevel", "ResetCon",
-    "Delay",      "Reminder",   "SYSPrivacy", "PTL",         "AutoMonitor", "SYSAudio",
-    "AudioLock",  "SYSSV",      "RecordMax",  "FullTimeAutoMonitor",        "DelayFullTime"};
+    "SYSPow",       "SYSVib",   "SYSPowSave",  "SYSFIX",
+    "VolumeLevel",  "ResetCon", "Delay",       "Reminder",
+    "SYSPrivacy",   "PTL",      "AutoMonitor", "SYSAudio",
+    "AudioLock",    "SYSSV",    "RecordMax",   "FullTimeAutoMonitor",
+    "DelayFullTime"};
 
 // The Config tab: its left column, then the synthesizer words and the right
 // column.
 constexpr std::array<std::string_view, 14> kConfig{
-    "BS_Period", "BS_Duty",    "Tone1Len",   "Tone2Len",   "RSSI",       "RSSI2",   "SSI",
-    "PLLR",      "PLLN",       "RFDelay",    "Tone1Limit", "Tone2Limit", "NoiseLimit",
-    "DecorderReset"};
+    "BS_Period", "BS_Duty", "Tone1Len", "Tone2Len",   "RSSI",       "RSSI2",      "SSI",
+    "PLLR",      "PLLN",    "RFDelay",  "Tone1Limit", "Tone2Limit", "NoiseLimit", "DecorderReset"};
 
 constexpr std::array<std::string_view, 4> kAdvance{"BandWidth", "GapMax", "Squelch", "Tone3Len"};
 
 const std::array kPages{
     FieldPage{.title = "Version and Frequency", .fields = kTop},
-    FieldPage{.title = "CALL",
-              .callColumns = kCallColumns,
-              .groupCallColumns = kGroupCallColumns},
+    FieldPage{.title = "CALL", .callColumns = kCallColumns, .groupCallColumns = kGroupCallColumns},
     FieldPage{.title = "Setting", .fields = kSetting},
     FieldPage{.title = "Config", .fields = kConfig},
     FieldPage{.title = "Advance Setting", .fields = kAdvance},

@@ -473,10 +473,13 @@ std::string fieldCaption(const FieldRef& ref) {
     if (def.calls == 0 || def.kind == FieldKind::ToneCode) {
         return std::string(def.caption);
     }
-    // The rows of the CALL tab: four individual calls, then two group calls.
-    std::string row =
-        (isGroupCallField(def) ? "Group CALL #" : "CALL #") + std::to_string(ref.call);
+    const std::string row = callRowCaption(ref);
     return def.caption.empty() ? row : row + " " + std::string(def.caption);
+}
+
+// The rows of the CALL tab: four individual calls, then two group calls.
+std::string callRowCaption(const FieldRef& ref) {
+    return (isGroupCallField(*ref.def) ? "Group CALL #" : "CALL #") + std::to_string(ref.call);
 }
 
 std::span<const FieldRef> allFieldRefs() {

@@ -98,6 +98,9 @@ std::string fieldRefName(const FieldRef& ref);
 // the Tone Table's target.
 bool isGroupCallField(const FieldDef& def);
 
+// The CALL tab's row a per-call value is on: "CALL #2", "Group CALL #1".
+std::string callRowCaption(const FieldRef& ref);
+
 // What the window calls the value: "Battery Save", "CALL #2 TONE1",
 // "Group CALL #1"; empty for values the window does not show.
 std::string fieldCaption(const FieldRef& ref);

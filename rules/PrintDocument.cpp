@@ -1,6 +1,7 @@
 #include "rules/PrintDocument.h"
 
-#include "rules/FieldListing.h"
+#include "rules/FieldDisplay.h"
+#include "rules/FieldPages.h"
 #include "rules/ToneRules.h"
 
 #include <algorithm>
@@ -52,16 +53,87 @@ std::string recordText(const std::optional<FleetRecordLine>& line) {
     return {};
 }
 
+constexpr std::string_view kConfigurationTitle = "PX520 configuration";
+
+// What the window's control shows: an edit's text with the unit beside it,
+// a pick-list's caption, a switch on or off; the terminal's notes on codes
+// and computed words stay with the command line.
+std::string shown(const ConfigImage& image, const FieldRef& ref) {
+    switch (ref.def->kind) {
+    case FieldKind::Version:
+    case FieldKind::Frequency:
+    case FieldKind::Number:
+    case FieldKind::HalfSeconds:
+    case FieldKind::Volts:
+    case FieldKind::Tone:
+    case FieldKind::PllWord: {
+        const std::string text = fieldEditText(image, ref);
+        return ref.def->unit.empty() ? text : text + " " + std::string(ref.def->unit);
+    }
+    case FieldKind::Item:
+        break;
+    default:
+        if (const ShownValue value = showField(image, ref);
+            const auto* caption = std::get_if<std::string>(&value.value)) {
+            return *caption;
+        }
+    }
+    return showField(image, ref).text;
+}
+
+// Captions and values two to a line, the first half of the page down the
+// left, the rest down the right, as a page's columns read.
+PrintTable valuesTable(const ConfigImage& image, const FieldPage& page) {
+    PrintTable table{std::string(page.title), {}, {}, {30, 20, 30, 20}};
+    const std::size_t count = page.fields.size();
+    const std::size_t left = (count + 1) / 2;
+    for (std::size_t i = 0; i < left; ++i) {
+        std::vector<std::string> cells;
+        for (const std::size_t at : {i, i + left}) {
+            if (at < count) {
+                const FieldRef ref = fieldRef(page.fields[at]);
+                cells.insert(cells.end(), {fieldCaption(ref), shown(image, ref)});
+            }
+        }
+        cells.resize(4);
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+// A line for each call and group call, a column for each of its values.
+PrintTable callsTable(const ConfigImage& image, const FieldPage& page) {
+    PrintTable table{std::string(page.title), {""}, {}, {16, 8, 15, 15, 14, 17, 15}};
+    for (const std::string_view name : page.callColumns) {
+        table.columns.emplace_back(findField(name)->caption);
+    }
+    for (const auto columns : {page.callColumns, page.groupCallColumns}) {
+        const int calls = findField(columns.front())->calls;
+        for (int call = 1; call <= calls; ++call) {
+            std::vector<std::string> cells{callRowCaption(fieldRef(columns.front(), call))};
+            for (const std::string_view name : columns) {
+                cells.push_back(name.empty() ? std::string() : shown(image, fieldRef(name, call)));
+            }
+            table.rows.push_back(std::move(cells));
+        }
+    }
+    return table;
+}
+
 } // namespace
 
-PrintDocument configurationDocument(const ConfigImage& image, std::string_view title) {
-    PrintDocument document{std::string(title), "PX520 configuration", {}};
-    PrintTable fields{"", {"Field", "Value"}, {}};
-    for (FieldListingRow& row : fieldListing(image)) {
-        fields.rows.push_back({row.caption.empty() ? std::move(row.name) : std::move(row.caption),
-                               std::move(row.value)});
+PrintDocument configurationDocument(const ConfigImage& image, const ConfigurationPrintJob& job) {
+    const std::string title = !job.label.empty()  ? job.label
+                              : !job.file.empty() ? job.file
+                                                  : std::string(kConfigurationTitle);
+    PrintDocument document{title, std::string(kConfigurationTitle), {}};
+    if (!job.printed.empty()) {
+        document.notes.push_back("Printed: " + job.printed);
     }
-    document.tables.push_back(std::move(fields));
+    for (const FieldPage& page : fieldPages()) {
+        document.tables.push_back(page.callColumns.empty() ? valuesTable(image, page)
+                                                           : callsTable(image, page));
+    }
     return document;
 }
 
@@ -72,8 +144,8 @@ PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRo
     };
     PrintDocument document{std::string(title), "PX520 fleet: " + pagers(rows.size()), {}};
     const bool anyGroups = std::ranges::any_of(rows, [](const FleetPrintRow& row) {
-        return std::ranges::any_of(row.plan.calls,
-                                   [](const PlanCall& call) { return call.kind == CallKind::Group; });
+        return std::ranges::any_of(
+            row.plan.calls, [](const PlanCall& call) { return call.kind == CallKind::Group; });
     });
     document.landscape = true;
     PrintTable table{"", {"Row", "Label", "Calls"}, {}, {5, 25, 30}};
@@ -109,8 +181,8 @@ PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRo
         document.notes.push_back("Printed: " + job.printed);
     }
     document.notes.push_back("Written and verified: " + pagers(done) + " of " +
-                             std::to_string(rows.size()) + "; not yet: " +
-                             pagers(rows.size() - done));
+                             std::to_string(rows.size()) +
+                             "; not yet: " + pagers(rows.size() - done));
     document.closing = "Programmed by: ____________________    Date: ____________    "
                        "Signature: ____________________";
     return document;

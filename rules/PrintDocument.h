@@ -16,6 +16,8 @@
 // split across pages.
 struct PrintTable {
     std::string heading;
+    // The heading row, repeated on every page the table reaches; none when
+    // empty (captions and values side by side need none).
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
     // Each column's share of the page's width in percent; empty: as wide as
@@ -33,9 +35,20 @@ struct PrintDocument {
     bool landscape = false;
 };
 
-// One configuration's fields by caption and value, as show lists them
-// (bytes the tool does not interpret by their name).
-PrintDocument configurationDocument(const ConfigImage& image, std::string_view title);
+// What a configuration's pages are titled with: the pager's label (a fleet
+// row's), else the table file's name.
+struct ConfigurationPrintJob {
+    std::string label;
+    std::string file;
+    std::string printed; // "2026-12-11 15:47"
+};
+
+// One configuration as the window shows it: under a heading for each tab
+// page (and the version and frequency above them), the page's values by
+// caption, two captions and values to a line; the calls as the CALL tab
+// lays them out. Words the tool computes at Write (tone codes, checksum)
+// and bytes it does not interpret are left out.
+PrintDocument configurationDocument(const ConfigImage& image, const ConfigurationPrintJob& job);
 
 // One row of a fleet as printed: what its tone plan holds and what the
 // record says of it.

@@ -37,7 +37,8 @@ void TForm1::enableRecentMenu() {
     recentMenu->setEnabled(fleets || !RecentFiles::list().isEmpty());
 }
 
-bool TForm1::takeConfiguration(const ConfigImage& configuration, const QString& what) {
+bool TForm1::takeConfiguration(const ConfigImage& configuration, const QString& what,
+                               const QString& label) {
     if (boardBusy || !endEntryForTransfer() || !maySetChangesAside()) {
         return false;
     }
@@ -45,8 +46,8 @@ bool TForm1::takeConfiguration(const ConfigImage& configuration, const QString& 
         document->image() = configuration;
         editor->displayImage();
     });
-    // It came from no table file and from no pager.
-    document->setOriginFile(QString());
+    // It came from a fleet's row, from no table file and from no pager.
+    document->setOriginRow(label);
     return true;
 }
 

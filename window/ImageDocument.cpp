@@ -93,12 +93,21 @@ void ImageDocument::tellChangedState() {
 void ImageDocument::setOriginFile(const QString& path) {
     fromFile = path;
     fromPager = false;
+    fromRow.clear();
     emit fileOriginChanged();
 }
 
 void ImageDocument::setOriginPager() {
     fromFile.clear();
     fromPager = true;
+    fromRow.clear();
+    emit fileOriginChanged();
+}
+
+void ImageDocument::setOriginRow(const QString& label) {
+    fromFile.clear();
+    fromPager = false;
+    fromRow = label;
     emit fileOriginChanged();
 }
 

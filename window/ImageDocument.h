@@ -44,8 +44,12 @@ public:
     // The table file opened last (empty when none), or the pager.
     const QString& originFile() const { return fromFile; }
     bool cameFromPager() const { return fromPager; }
+    // The label of the fleet's row it came from; empty when it came from
+    // elsewhere.
+    const QString& originLabel() const { return fromRow; }
     void setOriginFile(const QString& path);
     void setOriginPager();
+    void setOriginRow(const QString& label);
     // Where Save writes.
     const QString& saveFileName() const { return saveName; }
     void setSaveFileName(const QString& path);
@@ -67,6 +71,7 @@ private:
     QUndoStack steps;
     QString fromFile;
     bool fromPager = false;
+    QString fromRow;
     QString saveName;
     int depth = 0;
     bool restoring = false;

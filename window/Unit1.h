@@ -40,6 +40,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TfrmHelp;
+struct PrintDocument;
 
 namespace Ui {
 class TForm1;
@@ -106,8 +107,9 @@ public:
     bool endEntry() { return endEntryForTransfer(); }
     // Asks about unsaved changes as Open does, then the configuration
     // becomes the working image, one undo step named what; false when the
-    // image stays.
-    bool takeConfiguration(const ConfigImage& configuration, const QString& what);
+    // image stays. The pager's label names its printed pages.
+    bool takeConfiguration(const ConfigImage& configuration, const QString& what,
+                           const QString& label);
     // The table file that holds the working image as it is now (opened or
     // saved, and not changed since); empty when no file does.
     QString tableFileHoldingImage() const;
@@ -211,6 +213,7 @@ private:
     // Print... and Export PDF... of the configuration (PrintCommands.cpp).
     void Print1Click();
     void ExportPdf1Click();
+    PrintDocument printedConfiguration() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     Messages& messages;
