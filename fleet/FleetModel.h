@@ -56,6 +56,8 @@ public:
     // Row i becomes the row that stood at order[i].
     void reorder(const std::vector<int>& order);
     void setBase(const ConfigImage& base);
+    // The encoding the sheet is saved in from now on.
+    void setEncoding(SheetEncoding encoding) { fleet.dialect.encoding = encoding; }
 
     // The order of the rows sorted by what a column shows, numbers by value;
     // rows that show the same keep their order.
@@ -122,6 +124,3 @@ private:
     std::vector<int> markedRows;
 };
 
-// The text a cell holds for the value an image keeps, as set takes it back:
-// the number a field's edit shows, a pick-list's caption, on or off.
-std::string cellTextOf(const ConfigImage& image, const FieldRef& ref);

@@ -8,7 +8,10 @@
 #include "fleet/FleetProgramDialog.h"
 #include "fleet/TonePlanChart.h"
 #include "model/FleetRecord.h"
+#include "model/TextEncoding.h"
+#include "rules/FieldDisplay.h"
 #include "rules/FieldEntry.h"
+#include "rules/PagerSheet.h"
 #include "rules/TonePlanText.h"
 #include "window/DocumentPrint.h"
 #include "window/FileDialogs.h"
@@ -403,7 +406,36 @@ bool TFleetWindow::saveAs() {
     return chosen && saveTo(*chosen);
 }
 
+bool TFleetWindow::encodingAgreed(const QString& path) {
+    const auto lacked = characterOutsideEncoding(fleet->model().sheet());
+    if (!lacked) {
+        return true;
+    }
+    FleetModel& model = fleet->model();
+    const QString column = model.headerData(lacked->column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString cell =
+        lacked->row == 0
+            ? QStringLiteral("the header")
+            : qText(rowTitle(lacked->row, model.cellText(lacked->row - 1, 0))) +
+                  QStringLiteral(", ") + column;
+    if (messages.askYesNo(
+            QStringLiteral("%1 is saved in Windows-1252, which has no character \"%2\" (%3).\n"
+                           "Save it in UTF-8 instead? A spreadsheet must then open it as "
+                           "UTF-8.\nNo keeps Windows-1252: change the cell, then save.")
+                .arg(QFileInfo(path).fileName(), qText(escaped(lacked->character)), cell))) {
+        model.setEncoding(SheetEncoding::Utf8WithBom);
+        return true;
+    }
+    if (lacked->row > 0) {
+        ui->tblFleet->setCurrentIndex(model.index(lacked->row - 1, lacked->column));
+    }
+    return false;
+}
+
 bool TFleetWindow::saveTo(const QString& path) {
+    if (!encodingAgreed(path)) {
+        return false;
+    }
     const SheetSave saved = saveSheetFile(path, fleet->model().sheet());
     if (saved.readOnly) {
         return messages.askToSaveAs(QFileInfo(path).fileName() +
@@ -506,7 +538,7 @@ void TFleetWindow::addColumn() {
         }
         // The fields set takes: the base's own value is taken back.
         ConfigImage image = model.base();
-        const FieldAssignment same{ref, cellTextOf(image, ref)};
+        const FieldAssignment same{ref, fieldCellText(image, ref)};
         if (enterFields(image, std::span(&same, 1), FleetModel::kToneMode).accepted) {
             offered.push_back(ref);
         }

@@ -68,6 +68,9 @@ private:
     // the user saved or discarded the changes.
     bool maySetChangesAside();
     bool saveTo(const QString& path);
+    // True when the sheet can be saved in the encoding it was read in, or
+    // the user chose UTF-8 for a character its code page lacks.
+    bool encodingAgreed(const QString& path);
     // A table file as the base takes it; nothing after a message.
     std::optional<ConfigImage> loadBase(const QString& path);
     // Asks for a table file; nothing when cancelled or not loaded.

@@ -131,6 +131,18 @@ std::string escapedUpTo(std::string_view text, std::size_t most, bool& cut) {
     return out;
 }
 
+// The code page's byte for a character; nothing where it has none.
+std::optional<char> windows1252Byte(std::uint32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
+        return static_cast<char>(code);
+    }
+    const auto high = std::ranges::find(kHighControls, code);
+    if (high == kHighControls.end()) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + (high - kHighControls.begin()));
+}
+
 } // namespace
 
 bool isUtf8(std::string_view text) {
@@ -159,22 +171,28 @@ std::optional<std::string> utf8ToWindows1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = characterLength(text, at);
-        if (length == 0) {
+        const auto byte = length == 0 ? std::nullopt : windows1252Byte(codeAt(text, at, length));
+        if (!byte) {
             return std::nullopt;
         }
-        const std::uint32_t code = codeAt(text, at, length);
+        out += *byte;
         at += length;
-        if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
-            out += static_cast<char>(code);
-            continue;
-        }
-        const auto high = std::ranges::find(kHighControls, code);
-        if (high == kHighControls.end()) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(0x80 + (high - kHighControls.begin()));
     }
     return out;
+}
+
+std::optional<std::string> characterWindows1252Lacks(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = characterLength(text, at);
+        if (length == 0) {
+            return std::string(text.substr(at, 1));
+        }
+        if (!windows1252Byte(codeAt(text, at, length))) {
+            return std::string(text.substr(at, length));
+        }
+        at += length;
+    }
+    return std::nullopt;
 }
 
 std::size_t characterCount(std::string_view text) {

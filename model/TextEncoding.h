@@ -21,6 +21,10 @@ std::string windows1252ToUtf8(std::string_view text);
 // UTF-8).
 std::optional<std::string> utf8ToWindows1252(std::string_view text);
 
+// The first character of UTF-8 text that Windows-1252 cannot hold (or the
+// first byte that is no part of a character); nothing when it holds all.
+std::optional<std::string> characterWindows1252Lacks(std::string_view text);
+
 // How many characters UTF-8 text holds; a byte that is no part of a
 // character counts as one.
 std::size_t characterCount(std::string_view text);

@@ -199,6 +199,31 @@ PagerSheetRead parseSheet(std::string_view bytes) {
 
 } // namespace
 
+std::optional<SheetCharacter> characterOutsideEncoding(const PagerSheet& sheet) {
+    if (sheet.dialect.encoding != SheetEncoding::Windows1252) {
+        return std::nullopt;
+    }
+    const auto in = [](int row, int column, std::string_view text) -> std::optional<SheetCharacter> {
+        if (auto character = characterWindows1252Lacks(text)) {
+            return SheetCharacter{row, column, std::move(*character)};
+        }
+        return std::nullopt;
+    };
+    auto found = sheet.hasLabel ? in(0, 0, sheet.labelHeading) : std::nullopt;
+    for (std::size_t c = 0; !found && c < sheet.headings.size(); ++c) {
+        found = in(0, static_cast<int>(c) + 1, sheet.headings[c]);
+    }
+    for (std::size_t r = 0; !found && r < sheet.rows.size(); ++r) {
+        const PagerRow& row = sheet.rows[r];
+        const int number = static_cast<int>(r) + 1;
+        found = in(number, 0, row.label);
+        for (std::size_t c = 0; !found && c < row.cells.size(); ++c) {
+            found = in(number, static_cast<int>(c) + 1, row.cells[c]);
+        }
+    }
+    return found;
+}
+
 std::string cellInDialect(std::string cell, const SheetDialect& dialect) {
     if (dialect.decimalComma && isDecimal(cell, '.')) {
         replaceMark(cell, '.', ',');

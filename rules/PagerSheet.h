@@ -85,6 +85,16 @@ struct SheetImages {
 };
 SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode);
 
+// A character a sheet read as Windows-1252 holds and the code page lacks,
+// and its cell (row 0 the header, 1.. the pagers; column 0 the label, 1..
+// the fields): what keeps the sheet from being saved as it was read.
+struct SheetCharacter {
+    int row = 0;
+    int column = 0;
+    std::string character;
+};
+std::optional<SheetCharacter> characterOutsideEncoding(const PagerSheet& sheet);
+
 // A field's cell as the sheet writes it: "669,9" in a sheet of decimal
 // commas.
 std::string cellInDialect(std::string cell, const SheetDialect& dialect);

@@ -83,3 +83,10 @@ TEST(TextEncoding, Windows1252IsReadIntoUtf8) {
 }
 
 } // namespace
+
+TEST(TextEncoding, TheFirstCharacterWindows1252LacksIsFound) {
+    EXPECT_EQ(characterWindows1252Lacks("L\xC3\xB6schzug \xE2\x80\x93 S\xC3\xBC" "d"), std::nullopt);
+    EXPECT_EQ(characterWindows1252Lacks("ab\xC5\x81ukasz \xE2\x82\xAC \xE2\x98\x8E"),
+              std::optional<std::string>("\xC5\x81"));
+    EXPECT_EQ(characterWindows1252Lacks("a\xFF"), std::optional<std::string>("\xFF"));
+}

@@ -91,7 +91,15 @@ public:
         WindowFixture::settle();
         QWidget* editor = QApplication::focusWidget();
         QVERIFY(editor != nullptr && editor != view);
-        QTest::keyClicks(editor, text);
+        // Characters beyond ASCII are typed as keys that carry their text.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(editor, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
         QTest::keyClick(editor, end);
         WindowFixture::runDeferredWork();
     }

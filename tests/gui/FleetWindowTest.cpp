@@ -130,6 +130,36 @@ private slots:
                             "unit B;1006,9;746,8;20\n"));
     }
 
+    // A character Windows-1252 lacks, typed into a sheet read in it, is
+    // asked about before saving: No keeps the file and shows the cell, Yes
+    // saves the sheet in UTF-8 from then on.
+    void characterTheCodePageLacksIsAskedAbout() {
+        FleetFixture f;
+        const QByteArray sheet = "label;T1[1]\nL\xF6schzug;669,9\nunit B;707,3\n";
+        QVERIFY(f.open(sheet));
+        f.editCell(1, 0, QStringLiteral(u"\u0141ukasz"));
+        const QString path = f.main.workFolder().filePath(QStringLiteral("job.csv"));
+
+        f.table()->setCurrentIndex(f.model().index(0, kT1));
+        f.press(QKeySequence::Save);
+        QCOMPARE(f.main.messages.questions.size(), 1);
+        QVERIFY(f.main.messages.questions.last().contains(
+            QStringLiteral(u"no character \"\u0141\" (row 2 (\u0141ukasz), Label)")));
+        QCOMPARE(FleetFixture::read(path), sheet);
+        QVERIFY(f.fleet.windowTitle().endsWith(QLatin1Char('*')));
+        QCOMPARE(f.table()->currentIndex(), f.model().index(1, 0));
+
+        f.main.messages.yesNoAnswers = {true};
+        f.press(QKeySequence::Save);
+        const QByteArray utf8 = "\xEF\xBB\xBFlabel;T1[1]\nL\xC3\xB6schzug;669,9\n\xC5\x81ukasz;707,3\n";
+        QCOMPARE(FleetFixture::read(path), utf8);
+        QVERIFY(!f.fleet.windowTitle().endsWith(QLatin1Char('*')));
+        f.editCell(0, kT1, QStringLiteral("1513,5"));
+        f.press(QKeySequence::Save);
+        QCOMPARE(f.main.messages.questions.size(), 2);
+        QVERIFY(FleetFixture::read(path).startsWith("\xEF\xBB\xBFlabel;T1[1]\nL\xC3\xB6schzug;1513,5\n"));
+    }
+
     // An emptied cell takes the base's value again: shown greyed, and said
     // to come from the base.
     void emptyCellShowsTheBasesValue() {
