@@ -2,9 +2,8 @@
 
 #include "dialogs/Messages.h"
 #include "fleet/FleetModel.h"
-#include "rules/BehaviourRules.h"
-#include "rules/ChannelStep.h"
 #include "rules/FieldEntry.h"
+#include "rules/FieldItems.h"
 #include "rules/PagerSheet.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
@@ -12,36 +11,10 @@
 #include <QComboBox>
 #include <QEvent>
 
-#include <array>
 #include <optional>
 #include <span>
 
 namespace {
-
-constexpr std::array<std::string_view, 2> kSwitchItems{"on", "off"};
-
-// The items a field is picked from in a row's configuration, as the main
-// window's pick-list or switch offers them; nothing for a typed field.
-std::optional<std::span<const std::string_view>> pickItems(const FieldRef& ref,
-                                                           const ConfigImage& image) {
-    switch (ref.def->kind) {
-    case FieldKind::Flag:
-    case FieldKind::Privacy:
-    case FieldKind::PushToListen:
-        return kSwitchItems;
-    case FieldKind::Item:
-    case FieldKind::Reminder:
-    case FieldKind::PtlMode:
-        return ref.def->items;
-    case FieldKind::ResetMethod:
-        return std::span(behaviour::kResetMethodNames)
-            .first(static_cast<std::size_t>(behaviour::resetItemsOffered(image)));
-    case FieldKind::ChannelSpace:
-        return stepItems(bandOfImage(image));
-    default:
-        return std::nullopt;
-    }
-}
 
 // The item the editor opened on, to tell a pick from no pick.
 const char* const kOpenedItem = "openedItem";
@@ -61,7 +34,7 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     }
     ConfigImage image{};
     model.rowConfiguration(index.row(), image);
-    if (const auto items = pickItems(*ref, image)) {
+    if (const auto items = fieldItems(*ref, image)) {
         auto* box = new QComboBox(parent);
         for (const std::string_view item : *items) {
             box->addItem(qText(item));

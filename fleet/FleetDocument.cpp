@@ -1,5 +1,6 @@
 #include "fleet/FleetDocument.h"
 
+#include "rules/FieldDisplay.h"
 #include "rules/FieldEntry.h"
 #include "window/QtText.h"
 
@@ -178,7 +179,7 @@ std::optional<std::string> FleetDocument::enterCell(int row, int column, const s
         return here ? entry.message
                     : captionOf(entry.refused).toStdString() + ": " + entry.message;
     }
-    const std::string stored = text.empty() ? std::string() : cellTextOf(image, ref);
+    const std::string stored = text.empty() ? std::string() : fieldCellText(image, ref);
     if (stored != table.cellText(row, column)) {
         steps.push(new CellStep(*this, row, column, stored));
     }
@@ -194,7 +195,7 @@ std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configurat
     PagerRow row;
     std::vector<FieldAssignment> values;
     for (const FieldRef& ref : table.sheet().columns) {
-        row.cells.push_back(cellTextOf(configuration, ref));
+        row.cells.push_back(fieldCellText(configuration, ref));
         values.push_back({ref, row.cells.back()});
     }
     ConfigImage image = table.base();

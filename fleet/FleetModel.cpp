@@ -70,17 +70,6 @@ bool fieldOfCall(const FieldRef& ref, const PlanCall& call) {
 
 } // namespace
 
-std::string cellTextOf(const ConfigImage& image, const FieldRef& ref) {
-    const ShownValue shown = showField(image, ref);
-    if (const auto* on = std::get_if<bool>(&shown.value)) {
-        return *on ? "on" : "off";
-    }
-    if (const auto* caption = std::get_if<std::string>(&shown.value)) {
-        return *caption;
-    }
-    return fieldEditText(image, ref);
-}
-
 FleetModel::FleetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FleetModel::setFleet(PagerSheet sheet, const ConfigImage& base) {
@@ -89,7 +78,7 @@ void FleetModel::setFleet(PagerSheet sheet, const ConfigImage& base) {
     baseImage = base;
     baseTexts.clear();
     for (const FieldRef& ref : fleet.columns) {
-        baseTexts.push_back(cellTextOf(baseImage, ref));
+        baseTexts.push_back(fieldCellText(baseImage, ref));
     }
     marks.assign(fleet.rows.size(), {});
     replanAll();
@@ -189,7 +178,7 @@ void FleetModel::insertFieldColumn(int at, const FieldRef& ref, std::vector<std:
     beginInsertColumns({}, at, at);
     fleet.columns.insert(fleet.columns.begin() + static_cast<std::ptrdiff_t>(field), ref);
     baseTexts.insert(baseTexts.begin() + static_cast<std::ptrdiff_t>(field),
-                     cellTextOf(baseImage, ref));
+                     fieldCellText(baseImage, ref));
     for (std::size_t r = 0; r < fleet.rows.size(); ++r) {
         auto& rowCells = fleet.rows[r].cells;
         rowCells.insert(rowCells.begin() + static_cast<std::ptrdiff_t>(field), std::move(cells[r]));
@@ -248,7 +237,7 @@ void FleetModel::reorder(const std::vector<int>& order) {
 void FleetModel::setBase(const ConfigImage& base) {
     baseImage = base;
     for (std::size_t c = 0; c < fleet.columns.size(); ++c) {
-        baseTexts[c] = cellTextOf(baseImage, fleet.columns[c]);
+        baseTexts[c] = fieldCellText(baseImage, fleet.columns[c]);
     }
     replanAll();
     if (rowCount() > 0 && columnCount() > 1) {

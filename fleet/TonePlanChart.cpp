@@ -15,9 +15,6 @@
 
 namespace {
 
-// Tones the pagers take, for a plan without any.
-constexpr double kLowestTone = 280;
-constexpr double kHighestTone = 3500;
 // The narrowest range and the outer bounds a zoom may reach.
 constexpr double kNarrowestHz = 1;
 constexpr double kOuterLowHz = 0;
@@ -96,9 +93,9 @@ void TonePlanChart::setPlan(std::vector<std::string> pagerNames, std::vector<Pla
             const bool shared = meets(FindingKind::Shared);
             const int tones = call.kind == CallKind::Group ? 1 : 2;
             for (int t = 0; t < tones; ++t) {
-                const double hz = toneHz(t == 0 ? call.tone1 : call.tone2);
-                marks.push_back({static_cast<int>(p), c, call, t, hz, pager.bandwidth,
-                                 hz * pager.bandwidth / 1000.0, overlap, shared});
+                const ToneTenths tone = t == 0 ? call.tone1 : call.tone2;
+                marks.push_back({static_cast<int>(p), c, call, t, toneHz(tone), pager.bandwidth,
+                                 decoderWindow(tone, pager.bandwidth), overlap, shared});
             }
         }
     }
@@ -131,14 +128,14 @@ void TonePlanChart::setRange(double lowHz, double highHz) {
 
 void TonePlanChart::resetZoom() {
     if (marks.empty()) {
-        setRange(kLowestTone, kHighestTone);
+        setRange(kLowestToneHz, kHighestToneHz);
         return;
     }
     double lowest = kOuterHighHz;
     double highest = kOuterLowHz;
     for (const Mark& mark : marks) {
-        lowest = std::min(lowest, mark.hz - mark.halfWidth);
-        highest = std::max(highest, mark.hz + mark.halfWidth);
+        lowest = std::min(lowest, mark.window.lowHz);
+        highest = std::max(highest, mark.window.highHz);
     }
     const double margin = std::max((highest - lowest) * kWholeMargin, 10.0);
     setRange(lowest - margin, highest + margin);
@@ -207,8 +204,8 @@ double TonePlanChart::xOf(double hz) const {
 QRect TonePlanChart::rectOf(const Mark& mark) const {
     const double lane = laneHeight();
     const double top = plotArea().top() + mark.row * lane + lane * 0.15;
-    const double left = xOf(mark.hz - mark.halfWidth);
-    const double right = xOf(mark.hz + mark.halfWidth);
+    const double left = xOf(mark.window.lowHz);
+    const double right = xOf(mark.window.highHz);
     const double centre = (left + right) / 2;
     const double half = std::max((right - left) / 2, kLeastMarkWidth / 2.0);
     return QRectF(QPointF(centre - half, top), QSizeF(2 * half, std::max(lane * 0.7, 2.0)))
@@ -247,7 +244,7 @@ QString TonePlanChart::textOf(const Mark& mark) const {
                              : QStringLiteral("pager %1").arg(mark.row + 1);
     QString text = QStringLiteral("%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)")
                        .arg(name, callName(mark.call, mark.tone), hzText(mark.hz),
-                            hzText(mark.hz - mark.halfWidth), hzText(mark.hz + mark.halfWidth),
+                            hzText(mark.window.lowHz), hzText(mark.window.highHz),
                             percentText(mark.bandwidth));
     if (mark.overlap) {
         text += QStringLiteral("; overlaps another pager's call");

@@ -75,7 +75,7 @@ private:
         int tone = 0;
         double hz = 0;
         int bandwidth = 0;    // tenths of a per cent
-        double halfWidth = 0; // Hz either side the decoder answers
+        DecoderWindow window;
         bool overlap = false;
         bool shared = false;
     };

@@ -100,6 +100,10 @@ int resetItemsOffered(const ConfigImage& image) {
                : static_cast<int>(kResetMethodNames.size());
 }
 
+std::span<const std::string_view> resetItems(const ConfigImage& image) {
+    return std::span(kResetMethodNames).first(static_cast<std::size_t>(resetItemsOffered(image)));
+}
+
 void applyPushToListenItem(ConfigImage& image, int item) {
     const std::uint8_t code = image[field::ResetCon];
     if (item == 0) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Pure rules behind the behaviour settings: which list item stands for which
@@ -59,6 +60,7 @@ std::optional<std::uint8_t> ptlBitOfItem(int item);
 void applyResetItem(ConfigImage& image, std::optional<int> item);
 // The reset-method items offered: all six, or the first four with Push To Listen on.
 int resetItemsOffered(const ConfigImage& image);
+std::span<const std::string_view> resetItems(const ConfigImage& image);
 // cboPTLClick: item 0 switches Push To Listen off and offers all six reset
 // methods again; items 1 and 2 switch it on, which turns a revert method
 // into "Auto Reset", and choose the mode.

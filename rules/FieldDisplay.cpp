@@ -8,6 +8,7 @@
 #include "rules/FrequencyDigits.h"
 #include "rules/Synthesizer.h"
 #include "rules/FieldEntry.h"
+#include "rules/FieldItems.h"
 #include "rules/NumberRules.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ ShownValue codedCaption(std::span<const std::string_view> items, std::optional<i
 }
 
 ShownValue onOff(bool on) {
-    return plain(on, on ? "on" : "off");
+    return plain(on, std::string(kSwitchItems[on ? 0 : 1]));
 }
 
 ShownValue frequency(const ConfigImage& image) {
@@ -278,4 +279,15 @@ std::optional<int> fieldItem(const ConfigImage& image, const FieldRef& ref) {
 
 bool fieldOn(const ConfigImage& image, const FieldRef& ref) {
     return rawValue(image, ref.def->bits(ref.call)) != 0;
+}
+
+std::string fieldCellText(const ConfigImage& image, const FieldRef& ref) {
+    const ShownValue shown = showField(image, ref);
+    if (const auto* on = std::get_if<bool>(&shown.value)) {
+        return std::string(kSwitchItems[*on ? 0 : 1]);
+    }
+    if (const auto* caption = std::get_if<std::string>(&shown.value)) {
+        return *caption;
+    }
+    return fieldEditText(image, ref);
 }

@@ -37,3 +37,7 @@ std::optional<int> fieldItem(const ConfigImage& image, const FieldRef& ref);
 bool fieldOn(const ConfigImage& image, const FieldRef& ref);
 
 ShownValue showField(const ConfigImage& image, const FieldRef& ref);
+
+// The text a fleet's cell holds for a field's stored value, as set takes it
+// back: the edit's text, on or off, or the item's caption.
+std::string fieldCellText(const ConfigImage& image, const FieldRef& ref);

@@ -161,9 +161,7 @@ Outcome enterItem(ConfigImage& image, const FieldDef& def, int call, std::string
 }
 
 Outcome enterResetMethod(ConfigImage& image, std::string_view text) {
-    const std::span<const std::string_view> items =
-        std::span(behaviour::kResetMethodNames)
-            .first(static_cast<std::size_t>(behaviour::resetItemsOffered(image)));
+    const std::span<const std::string_view> items = behaviour::resetItems(image);
     const auto item = findItem(items, text, {});
     if (!item) {
         return refuse(notAnItem(text, "ResetCon", items));

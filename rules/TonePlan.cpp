@@ -56,6 +56,12 @@ bool answers(const PlanCall& own, int bandwidthTenths, const PlanCall& sent) {
     return own.kind == CallKind::Group || within(own.tone2, bandwidthTenths, sent.tone2);
 }
 
+DecoderWindow decoderWindow(ToneTenths programmed, int bandwidthTenths) {
+    const double hz = programmed / 10.0;
+    const double half = hz * bandwidthTenths / 1000.0;
+    return {hz - half, hz + half};
+}
+
 namespace {
 
 // One enabled call of one pager.

@@ -46,6 +46,18 @@ PlanPager planPager(const ConfigImage& image);
 // alerts when `sent` is sent.
 bool answers(const PlanCall& own, int bandwidthTenths, const PlanCall& sent);
 
+// The tones a decoder programmed for a tone answers at a bandwidth, in Hz:
+// the bound `answers` applies, as the plan's chart draws it.
+struct DecoderWindow {
+    double lowHz = 0;
+    double highHz = 0;
+};
+DecoderWindow decoderWindow(ToneTenths programmed, int bandwidthTenths);
+
+// The tones a pager can be programmed for, in Hz.
+inline constexpr double kLowestToneHz = kUserToneMinimum / 10.0;
+inline constexpr double kHighestToneHz = kUserToneMaximum / 10.0;
+
 enum class FindingKind {
     Shared,  // the same stored tones: both pagers meant to share the call
     Overlap, // different tones that one pager or both would answer

@@ -19,8 +19,7 @@ void SettingLinks::apply(const std::vector<FieldEnabling>& states) {
 
 void SettingLinks::showResetMethods() {
     const FieldDef& reset = *findField("ResetCon");
-    fillItems(*controls.control<QComboBox>(reset.name),
-              reset.items.first(static_cast<std::size_t>(behaviour::resetItemsOffered(image))));
+    fillItems(*controls.control<QComboBox>(reset.name), behaviour::resetItems(image));
     controls.showField(reset);
     showResetDelay();
 }

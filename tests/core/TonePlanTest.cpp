@@ -112,6 +112,23 @@ TEST(TonePlan, BandwidthEdgeIsInside) {
     EXPECT_FALSE(answers(own, 15, {CallKind::Group, 1, 9849, 0}));
 }
 
+// The window the chart draws holds exactly the tones the decoder answers.
+TEST(TonePlan, DecoderWindowHoldsWhatIsAnswered) {
+    for (const ToneTenths programmed : {2885, 6699, 10000, 24682, 35000}) {
+        for (const int bandwidth : {1, 15, 31}) {
+            const DecoderWindow window = decoderWindow(programmed, bandwidth);
+            const PlanCall own{CallKind::Group, 1, programmed, 0};
+            for (ToneTenths heard = programmed * 95 / 100; heard <= programmed * 105 / 100;
+                 ++heard) {
+                const double hz = heard / 10.0;
+                const bool inside = hz >= window.lowHz - 1e-9 && hz <= window.highHz + 1e-9;
+                ASSERT_EQ(answers(own, bandwidth, {CallKind::Group, 1, heard, 0}), inside)
+                    << programmed << " at " << bandwidth << " hearing " << heard;
+            }
+        }
+    }
+}
+
 TEST(TonePlan, EveryPairOfPagersAndCallsInOrder) {
     ConfigImage three = pager(6699, 7073, k1_5);
     three[field::Duty] = 0x03;
