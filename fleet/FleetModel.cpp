@@ -279,20 +279,11 @@ std::vector<int> FleetModel::sortedOrder(int column, Qt::SortOrder order) const 
 
 std::string FleetModel::findingText(const PlanFinding& finding) const {
     return ::findingText(
-        finding,
-        [this](std::size_t pager) {
-            return rowTitle(static_cast<int>(pager) + 1, fleet.rows[pager].label);
-        },
-        plans);
+        finding, [this](std::size_t pager) { return pagerName(pager); }, plans);
 }
 
-std::vector<std::string> FleetModel::rowNames() const {
-    std::vector<std::string> names;
-    names.reserve(fleet.rows.size());
-    for (std::size_t row = 0; row < fleet.rows.size(); ++row) {
-        names.push_back(rowTitle(static_cast<int>(row) + 1, fleet.rows[row].label));
-    }
-    return names;
+std::string FleetModel::pagerName(std::size_t row) const {
+    return rowTitle(static_cast<int>(row) + 1, fleet.rows.at(row).label);
 }
 
 std::vector<std::string> FleetModel::planSummary() const {

@@ -268,7 +268,8 @@ void TFleetWindow::showPlan() {
         summary << qText(line);
     }
     ui->lblPlanSummary->setText(summary.join(QLatin1Char('\n')));
-    chart->setPlan(model.rowNames(), model.rowPlans(), model.planCheck(), lines);
+    chart->setPlan([&model](std::size_t row) { return model.pagerName(row); }, model.rowPlans(),
+                   model.planCheck(), lines);
 }
 
 void TFleetWindow::selectFinding(int item) {

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QToolTip>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 namespace {
 
@@ -72,25 +75,32 @@ TonePlanChart::TonePlanChart(QWidget* parent) : QWidget(parent) {
     resetZoom();
 }
 
-void TonePlanChart::setPlan(std::vector<std::string> pagerNames, std::vector<PlanPager> pagers,
+void TonePlanChart::setPlan(PagerNames pagerNames, std::span<const PlanPager> pagers,
                             const TonePlanCheck& check, const std::vector<std::string>& findings) {
     std::optional<int> chosenRow = selectedRow();
     names = std::move(pagerNames);
     pagerCount = static_cast<int>(pagers.size());
     marks.clear();
     selected.reset();
+    // The calls in a listed finding, looked up once per call.
+    const auto key = [](std::size_t pager, const PlanCall& call) {
+        return (static_cast<std::uint64_t>(pager) << 8) |
+               (static_cast<std::uint64_t>(call.kind == CallKind::Group) << 4) |
+               static_cast<std::uint64_t>(call.call);
+    };
+    std::unordered_set<std::uint64_t> overlapping;
+    std::unordered_set<std::uint64_t> sharing;
+    for (const PlanFinding& f : check.findings) {
+        auto& calls = f.kind == FindingKind::Overlap ? overlapping : sharing;
+        calls.insert(key(f.pagerA, f.callA));
+        calls.insert(key(f.pagerB, f.callB));
+    }
     for (std::size_t p = 0; p < pagers.size(); ++p) {
         const PlanPager& pager = pagers[p];
         for (std::size_t c = 0; c < pager.calls.size(); ++c) {
             const PlanCall& call = pager.calls[c];
-            const auto meets = [&](FindingKind kind) {
-                return std::ranges::any_of(check.findings, [&](const PlanFinding& f) {
-                    return f.kind == kind && ((f.pagerA == p && f.callA == call) ||
-                                              (f.pagerB == p && f.callB == call));
-                });
-            };
-            const bool overlap = meets(FindingKind::Overlap);
-            const bool shared = meets(FindingKind::Shared);
+            const bool overlap = overlapping.contains(key(p, call));
+            const bool shared = sharing.contains(key(p, call));
             const int tones = call.kind == CallKind::Group ? 1 : 2;
             for (int t = 0; t < tones; ++t) {
                 const ToneTenths tone = t == 0 ? call.tone1 : call.tone2;
@@ -193,19 +203,32 @@ QRect TonePlanChart::plotArea() const {
 }
 
 double TonePlanChart::laneHeight() const {
-    return plotArea().height() / static_cast<double>(std::max(pagerCount, 1));
+    return laneHeight(plotArea());
+}
+
+double TonePlanChart::laneHeight(const QRect& plot) const {
+    return plot.height() / static_cast<double>(std::max(pagerCount, 1));
 }
 
 double TonePlanChart::xOf(double hz) const {
-    const QRect plot = plotArea();
+    return xOf(hz, plotArea());
+}
+
+double TonePlanChart::xOf(double hz, const QRect& plot) const {
     return plot.left() + (hz - low) / (high - low) * plot.width();
 }
 
 QRect TonePlanChart::rectOf(const Mark& mark) const {
-    const double lane = laneHeight();
-    const double top = plotArea().top() + mark.row * lane + lane * 0.15;
-    const double left = xOf(mark.window.lowHz);
-    const double right = xOf(mark.window.highHz);
+    return rectOf(mark, plotArea());
+}
+
+// The plot's area is passed in where many marks are placed at once: it asks
+// the font for its height.
+QRect TonePlanChart::rectOf(const Mark& mark, const QRect& plot) const {
+    const double lane = laneHeight(plot);
+    const double top = plot.top() + mark.row * lane + lane * 0.15;
+    const double left = xOf(mark.window.lowHz, plot);
+    const double right = xOf(mark.window.highHz, plot);
     const double centre = (left + right) / 2;
     const double half = std::max((right - left) / 2, kLeastMarkWidth / 2.0);
     return QRectF(QPointF(centre - half, top), QSizeF(2 * half, std::max(lane * 0.7, 2.0)))
@@ -221,8 +244,8 @@ std::optional<std::size_t> TonePlanChart::markAt(const QPoint& point) const {
     // reachable.
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        const QRect rect = rectOf(marks[i]);
-        if (rect.contains(point) && (!found || rect.width() < rectOf(marks[*found]).width())) {
+        const QRect rect = rectOf(marks[i], plot);
+        if (rect.contains(point) && (!found || rect.width() < rectOf(marks[*found], plot).width())) {
             found = i;
         }
     }
@@ -239,9 +262,8 @@ std::optional<std::size_t> TonePlanChart::findMark(int row, std::size_t call, in
 }
 
 QString TonePlanChart::textOf(const Mark& mark) const {
-    const QString name = static_cast<std::size_t>(mark.row) < names.size()
-                             ? qText(names[static_cast<std::size_t>(mark.row)])
-                             : QStringLiteral("pager %1").arg(mark.row + 1);
+    const QString name = names ? qText(names(static_cast<std::size_t>(mark.row)))
+                               : QStringLiteral("pager %1").arg(mark.row + 1);
     QString text = QStringLiteral("%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)")
                        .arg(name, callName(mark.call, mark.tone), hzText(mark.hz),
                             hzText(mark.window.lowHz), hzText(mark.window.highHz),
@@ -315,30 +337,56 @@ bool TonePlanChart::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TonePlanChart::paintEvent(QPaintEvent* /*event*/) {
+void TonePlanChart::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect plot = plotArea();
     painter.fillRect(rect(), palette().base());
     const double lane = laneHeight();
-    const bool named = plot.left() > 4;
-    for (int row = 0; row < pagerCount; ++row) {
+    // Lanes thinner than a line of text carry no name, and thinner than two
+    // pixels no shading: a large fleet is drawn as its tones alone.
+    const bool named = plot.left() > 4 && lane >= fontMetrics().height() * 0.8;
+    const bool shaded = lane >= 2;
+    const QRect dirty = event->rect();
+    const auto rowAt = [&](int y) {
+        return lane > 0 ? static_cast<int>(std::clamp((y - plot.top()) / lane, 0.0,
+                                                      static_cast<double>(pagerCount)))
+                        : 0;
+    };
+    const int last = std::min(rowAt(dirty.bottom()), pagerCount - 1);
+    for (int row = rowAt(dirty.top()); (named || shaded) && row <= last; ++row) {
         const QRectF band(plot.left(), plot.top() + row * lane, plot.width(), lane);
-        if (row % 2 == 1) {
+        if (shaded && row % 2 == 1) {
             painter.fillRect(band, palette().alternateBase());
         }
-        if (named && static_cast<std::size_t>(row) < names.size()) {
+        if (named && names) {
             const QRectF name(0, band.top(), plot.left() - 4, lane);
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(name, Qt::AlignRight | Qt::AlignVCenter,
-                             fontMetrics().elidedText(qText(names[static_cast<std::size_t>(row)]),
+                             fontMetrics().elidedText(qText(names(static_cast<std::size_t>(row))),
                                                       Qt::ElideRight,
                                                       static_cast<int>(name.width())));
         }
     }
     paintAxis(painter, plot);
     painter.setClipRect(plot);
+    const MarkStyle style{palette()};
+    // Many rows share a pixel row in a large fleet: a mark is drawn once
+    // where it looks the same.
+    std::unordered_set<std::uint64_t> drawn;
+    const QRect visible = plot.intersected(dirty);
     for (const Mark& mark : marks) {
-        paintMark(painter, mark);
+        const QRect area = rectOf(mark, plot);
+        if (!area.intersects(visible)) {
+            continue;
+        }
+        const auto look = (static_cast<std::uint64_t>(area.left() & 0xFFFF) << 48) |
+                          (static_cast<std::uint64_t>(area.top() & 0xFFFF) << 32) |
+                          (static_cast<std::uint64_t>(area.width() & 0xFFFF) << 16) |
+                          (static_cast<std::uint64_t>(area.height() & 0x3FFF) << 2) |
+                          (mark.overlap ? 2U : 0U) | (mark.shared ? 1U : 0U);
+        if (drawn.insert(look).second) {
+            paintMark(painter, mark, area, plot, style);
+        }
     }
     if (selected) {
         QPen pen(palette().color(QPalette::Text), hasFocus() ? 3 : 1);
@@ -378,22 +426,30 @@ void TonePlanChart::paintAxis(QPainter& painter, const QRect& plot) const {
 // A plain window in the highlight's colour; an overlap hatched in red with a
 // solid red outline, a shared call with a dashed outline; the tone itself a
 // line in the middle.
-void TonePlanChart::paintMark(QPainter& painter, const Mark& mark) const {
-    const QRect area = rectOf(mark);
-    QColor fill = palette().color(QPalette::Highlight);
-    fill.setAlpha(mark.overlap ? 255 : 110);
+TonePlanChart::MarkStyle::MarkStyle(const QPalette& palette)
+    : base(palette.base()), hatch(QColor(Qt::darkRed), Qt::BDiagPattern),
+      overlapPen(QColor(Qt::darkRed), 2), tonePen(palette.color(QPalette::Text), 1) {
+    QColor fillColour = palette.color(QPalette::Highlight);
+    fillColour.setAlpha(110);
+    fill = QBrush(fillColour);
+    const QColor outline = palette.color(QPalette::Highlight).darker();
+    plainPen = QPen(outline, 1, Qt::SolidLine);
+    sharedPen = QPen(outline, 1, Qt::DashLine);
+}
+
+void TonePlanChart::paintMark(QPainter& painter, const Mark& mark, const QRect& area,
+                              const QRect& plot, const MarkStyle& style) const {
     if (mark.overlap) {
-        painter.fillRect(area, palette().base());
-        painter.setBrush(QBrush(QColor(Qt::darkRed), Qt::BDiagPattern));
-        painter.setPen(QPen(QColor(Qt::darkRed), 2));
+        painter.fillRect(area, style.base);
+        painter.setBrush(style.hatch);
+        painter.setPen(style.overlapPen);
     } else {
-        painter.setBrush(fill);
-        painter.setPen(QPen(palette().color(QPalette::Highlight).darker(), 1,
-                            mark.shared ? Qt::DashLine : Qt::SolidLine));
+        painter.setBrush(style.fill);
+        painter.setPen(mark.shared ? style.sharedPen : style.plainPen);
     }
     painter.drawRect(area);
-    const int x = static_cast<int>(std::lround(xOf(mark.hz)));
-    painter.setPen(QPen(palette().color(QPalette::Text), 1));
+    const int x = static_cast<int>(std::lround(xOf(mark.hz, plot)));
+    painter.setPen(style.tonePen);
     painter.drawLine(x, area.top(), x, area.bottom());
 }
 

@@ -2,12 +2,16 @@
 
 #include "rules/TonePlan.h"
 
+#include <QBrush>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +29,13 @@ class TonePlanChart : public QWidget {
 public:
     explicit TonePlanChart(QWidget* parent = nullptr);
 
-    // names[i] names pager i as the findings do ("row 3 (unit C)"); pagers
-    // and check as the tone-plan check took and gave them; findings: the
-    // overlap list's lines, the chart's text for a screen reader.
-    void setPlan(std::vector<std::string> names, std::vector<PlanPager> pagers,
-                 const TonePlanCheck& check, const std::vector<std::string>& findings);
+    // nameOf(i) names pager i as the findings do ("row 3 (unit C)"), asked
+    // only for the pagers drawn or pointed at; pagers and check as the
+    // tone-plan check took and gave them; findings: the overlap list's
+    // lines, the chart's text for a screen reader.
+    using PagerNames = std::function<std::string(std::size_t)>;
+    void setPlan(PagerNames nameOf, std::span<const PlanPager> pagers, const TonePlanCheck& check,
+                 const std::vector<std::string>& findings);
 
     // The frequencies shown, in Hz.
     double lowHz() const { return low; }
@@ -82,8 +88,11 @@ private:
 
     QRect plotArea() const;
     double laneHeight() const;
+    double laneHeight(const QRect& plot) const;
     double xOf(double hz) const;
+    double xOf(double hz, const QRect& plot) const;
     QRect rectOf(const Mark& mark) const;
+    QRect rectOf(const Mark& mark, const QRect& plot) const;
     std::optional<std::size_t> markAt(const QPoint& point) const;
     std::optional<std::size_t> findMark(int row, std::size_t call, int tone) const;
     QString textOf(const Mark& mark) const;
@@ -93,9 +102,21 @@ private:
     std::optional<std::size_t> besideInLane(int step) const;
     std::optional<std::size_t> inNextLane(int step) const;
     void paintAxis(QPainter& painter, const QRect& plot) const;
-    void paintMark(QPainter& painter, const Mark& mark) const;
+    // The pens and brushes of a paint, made once for all its marks.
+    struct MarkStyle {
+        explicit MarkStyle(const QPalette& palette);
+        QBrush base;
+        QBrush hatch;
+        QBrush fill;
+        QPen overlapPen;
+        QPen plainPen;
+        QPen sharedPen;
+        QPen tonePen;
+    };
+    void paintMark(QPainter& painter, const Mark& mark, const QRect& area, const QRect& plot,
+                   const MarkStyle& style) const;
 
-    std::vector<std::string> names;
+    PagerNames names;
     std::vector<Mark> marks; // by pager, call and tone
     int pagerCount = 0;
     std::optional<std::size_t> selected;

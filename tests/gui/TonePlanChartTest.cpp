@@ -55,7 +55,8 @@ private slots:
         layout->addWidget(before);
         layout->addWidget(chart);
         const std::vector<PlanPager> pagers = fleet();
-        chart->setPlan(kNames, pagers, checkTonePlan(pagers), kFindings);
+        chart->setPlan([](std::size_t row) { return kNames.at(row); }, pagers,
+                       checkTonePlan(pagers), kFindings);
         host->resize(640, 320);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
