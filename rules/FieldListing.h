@@ -9,7 +9,7 @@
 // A configuration's fields as show lists them, in registry order: the
 // field's name, the window's caption and the shown value (which may take
 // several lines; a blank version tag is an empty text). The command line
-// prints it; the printed configuration is made of it.
+// prints it.
 
 struct FieldListingRow {
     std::string name;
