@@ -55,30 +55,10 @@ std::string recordText(const std::optional<FleetRecordLine>& line) {
 
 constexpr std::string_view kConfigurationTitle = "PX520 configuration";
 
-// What the window's control shows: an edit's text with the unit beside it,
-// a pick-list's caption, a switch on or off; the terminal's notes on codes
-// and computed words stay with the command line.
+// What the window shows: the control's text, the unit beside it.
 std::string shown(const ConfigImage& image, const FieldRef& ref) {
-    switch (ref.def->kind) {
-    case FieldKind::Version:
-    case FieldKind::Frequency:
-    case FieldKind::Number:
-    case FieldKind::HalfSeconds:
-    case FieldKind::Volts:
-    case FieldKind::Tone:
-    case FieldKind::PllWord: {
-        const std::string text = fieldEditText(image, ref);
-        return ref.def->unit.empty() ? text : text + " " + std::string(ref.def->unit);
-    }
-    case FieldKind::Item:
-        break;
-    default:
-        if (const ShownValue value = showField(image, ref);
-            const auto* caption = std::get_if<std::string>(&value.value)) {
-            return *caption;
-        }
-    }
-    return showField(image, ref).text;
+    const std::string text = fieldCellText(image, ref);
+    return ref.def->unit.empty() ? text : text + " " + std::string(ref.def->unit);
 }
 
 // Captions and values two to a line, the first half of the page down the
