@@ -45,42 +45,6 @@ std::optional<RecordResult> resultNamed(std::string_view name) {
 // A line of a record from before the digest has one cell less.
 constexpr std::size_t kColumns = 7;
 
-// The cells of the record line that starts at `at`, and where the next one
-// starts; none when the text ends before the line does. Quoted cells may
-// hold commas, doubled quotes and line breaks (a label may).
-struct SplitLine {
-    std::vector<std::string> cells;
-    std::size_t next = 0;
-};
-
-std::optional<SplitLine> splitLine(std::string_view text, std::size_t at) {
-    SplitLine line{std::vector<std::string>(1)};
-    bool quoted = false;
-    for (std::size_t i = at; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                line.cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                line.cells.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            line.cells.emplace_back();
-        } else if (c == '\n') {
-            line.next = i + 1;
-            return line;
-        } else if (c != '\r') {
-            line.cells.back() += c;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> rowNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -178,7 +142,7 @@ FleetRecordText parseFleetRecord(std::string_view bytes) {
     if (bytes.empty()) {
         return text;
     }
-    auto header = splitLine(bytes, 0);
+    auto header = readSheetLine(bytes, 0, ',');
     if (!header) {
         // A header a crash cut short is a new record's first write.
         text.isRecord = std::string_view(kRecordHeader).starts_with(bytes) ||
@@ -197,7 +161,7 @@ FleetRecordText parseFleetRecord(std::string_view bytes) {
     }
     std::size_t at = header->next;
     text.completeBytes = at;
-    while (auto line = splitLine(bytes, at)) {
+    while (auto line = readSheetLine(bytes, at, ',')) {
         at = line->next;
         text.completeBytes = at;
         if (auto parsed = recordLine(line->cells)) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -54,9 +55,11 @@ struct Record {
 // A line of more than `most` cells stops at the cell beyond.
 class RecordReader {
 public:
-    RecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    RecordReader(std::string_view text, char separator, std::size_t at = 0)
+        : text_(text), separator_(separator), at_(at) {}
 
     bool done() const { return at_ >= text_.size(); }
+    std::size_t position() const { return at_; }
     int line() const { return line_; }
 
     Record next(std::size_t most) {
@@ -121,7 +124,7 @@ private:
 
     std::string_view text_;
     char separator_;
-    std::size_t at_ = 0;
+    std::size_t at_;
     int line_ = 1;
 };
 
@@ -367,6 +370,15 @@ void appendSheetCell(std::string& out, std::string_view cell, char separator, bo
     } else {
         out += cell;
     }
+}
+
+std::optional<SheetLine> readSheetLine(std::string_view text, std::size_t at, char separator) {
+    RecordReader reader(text, separator, at);
+    Record record = reader.next(std::numeric_limits<std::size_t>::max());
+    if (record.end == LineEnd::None) {
+        return std::nullopt;
+    }
+    return SheetLine{std::move(record.cells), reader.position()};
 }
 
 bool looksLikeUtf16(std::string_view bytes) {

@@ -60,6 +60,15 @@ struct SheetTextRead {
 // early, so that a hostile sheet costs no more than a large one.
 SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns, std::size_t mostRows);
 
+// One line of cells from text[at] in the sheets' quoting, and where the next
+// line starts; nothing when the text ends before the line does, as a file
+// being appended to may when it is read.
+struct SheetLine {
+    std::vector<std::string> cells;
+    std::size_t next = 0;
+};
+std::optional<SheetLine> readSheetLine(std::string_view text, std::size_t at, char separator);
+
 // What a sheet of UTF-16 text is told, with or without a byte order mark.
 inline constexpr std::string_view kUtf16Refusal =
     "UTF-16 text (Excel's \"Unicode Text\"): save the sheet as CSV.";
