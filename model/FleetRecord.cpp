@@ -126,7 +126,8 @@ std::string recordTime(std::time_t time) {
     const int minutes =
         days * 24 * 60 + (local.tm_hour - utc.tm_hour) * 60 + (local.tm_min - utc.tm_min);
     const int shown = minutes < 0 ? -minutes : minutes;
-    std::array<char, 40> text{};
+    // Room for any int the fields could hold, so nothing is ever cut.
+    std::array<char, 128> text{};
     std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min, local.tm_sec, minutes < 0 ? '-' : '+', shown / 60, shown % 60);

@@ -62,8 +62,11 @@ public:
     std::size_t position() const { return at_; }
     int line() const { return line_; }
 
-    Record next(std::size_t most) {
+    // `expected`: the cells a line is likely to hold, room made for at once.
+    Record next(std::size_t most, std::size_t expected = 1) {
         Record record;
+        record.cells.reserve(std::min(expected, most));
+        record.quoted.reserve(std::min(expected, most));
         bool quoted = false;
         bool fresh = true; // nothing read into the current cell yet
         while (at_ < text_.size()) {
@@ -423,7 +426,9 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     bool header = true;
     while (!reader.done()) {
         const int line = reader.line();
-        Record record = reader.next(mostColumns);
+        // Data lines hold as many cells as the header: a sheet of many rows
+        // takes no more memory than they need.
+        Record record = reader.next(mostColumns, sheet.header.size());
         const int row = header ? 0 : static_cast<int>(sheet.rows.size()) + 1;
         if (record.openQuote) {
             return refusal(SheetTextFault::OpenQuote, row,
