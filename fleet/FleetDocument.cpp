@@ -133,9 +133,9 @@ FleetDocument::~FleetDocument() {
     blockSignals(true);
 }
 
-void FleetDocument::open(PagerSheet sheet, const ConfigImage& base, const QString& sheetFileName,
-                         const QString& baseFileName) {
-    table.setFleet(std::move(sheet), base);
+void FleetDocument::open(PagerSheet sheet, const ConfigImage& base, FleetRows rows,
+                         const QString& sheetFileName, const QString& baseFileName) {
+    table.setFleet(std::move(sheet), base, std::move(rows.rows));
     sheetPath = sheetFileName;
     basePath = baseFileName;
     // Clearing the history makes it clean, which is told.
@@ -155,7 +155,7 @@ void FleetDocument::discardChanges() {
         steps.clear();
         return;
     }
-    open(PagerSheet{}, table.base(), QString(), QString());
+    open(PagerSheet{}, table.base(), FleetRows{}, QString(), QString());
 }
 
 std::optional<std::string> FleetDocument::enterCell(int row, int column, const std::string& text) {
@@ -230,7 +230,7 @@ void FleetDocument::sort(int column, Qt::SortOrder order) {
 }
 
 std::optional<std::string> FleetDocument::changeBase(const ConfigImage& base, const QString& path) {
-    if (auto error = checkRows(base, table.sheet(), FleetModel::kToneMode).error) {
+    if (auto error = applyRows(base, table.sheet(), FleetModel::kToneMode).error) {
         return error->message;
     }
     steps.push(new BaseStep(*this, base, path));

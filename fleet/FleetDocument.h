@@ -32,9 +32,10 @@ public:
     const QString& sheetFile() const { return sheetPath; }
     const QString& baseFile() const { return basePath; }
 
-    // A fleet opened or begun: no history, unchanged.
-    void open(PagerSheet sheet, const ConfigImage& base, const QString& sheetFileName,
-              const QString& baseFileName);
+    // A fleet opened or begun: no history, unchanged. rows: what applyRows
+    // gave for the sheet over the base.
+    void open(PagerSheet sheet, const ConfigImage& base, FleetRows rows,
+              const QString& sheetFileName, const QString& baseFileName);
     // Saved to path.
     void markSaved(const QString& path);
     // Back to the state last opened or saved, with no step left to redo the

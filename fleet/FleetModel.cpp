@@ -72,7 +72,7 @@ bool fieldOfCall(const FieldRef& ref, const PlanCall& call) {
 
 FleetModel::FleetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FleetModel::setFleet(PagerSheet sheet, const ConfigImage& base) {
+void FleetModel::setFleet(PagerSheet sheet, const ConfigImage& base, std::vector<RowFacts> facts) {
     beginResetModel();
     fleet = std::move(sheet);
     baseImage = base;
@@ -81,7 +81,15 @@ void FleetModel::setFleet(PagerSheet sheet, const ConfigImage& base) {
         baseTexts.push_back(fieldCellText(baseImage, ref));
     }
     marks.assign(fleet.rows.size(), {});
-    replanAll();
+    // The rows were applied once already to be judged; that is kept.
+    plans.clear();
+    digests.clear();
+    plans.reserve(facts.size());
+    digests.reserve(facts.size());
+    for (RowFacts& row : facts) {
+        plans.push_back(std::move(row.plan));
+        digests.push_back(std::move(row.digest));
+    }
     endResetModel();
     checkPlan();
 }
@@ -290,13 +298,13 @@ std::vector<std::string> FleetModel::planSummary() const {
     return planSummaryLines(check, fleet.rows.size());
 }
 
-FleetModel::RowFacts FleetModel::factsOf(int row) const {
+RowFacts FleetModel::factsOf(int row) const {
     ConfigImage image{};
     // Every row applies: opening, editing and a new base keep it so.
     if (rowConfiguration(row, image)) {
         return {};
     }
-    return {planPager(image), recordDigest(image)};
+    return rowFacts(image);
 }
 
 void FleetModel::setFacts(int row, RowFacts facts) {

@@ -2,6 +2,7 @@
 
 #include "model/ConfigImage.h"
 #include "model/FleetRecord.h"
+#include "rules/FleetRows.h"
 #include "rules/PagerSheet.h"
 #include "rules/TonePlan.h"
 
@@ -25,7 +26,8 @@ public:
     explicit FleetModel(QObject* parent = nullptr);
 
     // A fleet whose every row applies to the base.
-    void setFleet(PagerSheet sheet, const ConfigImage& base);
+    // facts: what applyRows gave for the sheet over the base.
+    void setFleet(PagerSheet sheet, const ConfigImage& base, std::vector<RowFacts> facts);
     const PagerSheet& sheet() const { return fleet; }
     const ConfigImage& base() const { return baseImage; }
     // Tones are taken as the main window takes them in Standard Mode.
@@ -96,11 +98,6 @@ private:
         bool overlap = false;
         bool shared = false;
         std::vector<PlanCall> calls;
-    };
-    // What a row needs of the tone plan, and its configuration's digest.
-    struct RowFacts {
-        PlanPager plan;
-        std::string digest;
     };
     RowFacts factsOf(int row) const;
     void setFacts(int row, RowFacts facts);

@@ -323,7 +323,8 @@ void TFleetWindow::newFleet() {
         sheet.columns.push_back(*parseFieldRef(name));
     }
     sheet.rows.push_back({std::string(), std::vector<std::string>(sheet.columns.size())});
-    fleet->open(std::move(sheet), base->first, QString(), base->second);
+    FleetRows rows = applyRows(base->first, sheet, FleetModel::kToneMode);
+    fleet->open(std::move(sheet), base->first, std::move(rows), QString(), base->second);
     loadRecord();
     show();
     raise();
@@ -381,12 +382,13 @@ bool TFleetWindow::openFleetFile(const QString& path) {
     if (!base) {
         return false;
     }
-    if (const auto error = checkRows(*base, *read.sheet, FleetModel::kToneMode).error) {
+    FleetRows rows = applyRows(*base, *read.sheet, FleetModel::kToneMode);
+    if (rows.error) {
         messages.exclamation(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                             qText(error->message));
+                             qText(rows.error->message));
         return false;
     }
-    fleet->open(std::move(*read.sheet), *base, path, basePath);
+    fleet->open(std::move(*read.sheet), *base, std::move(rows), path, basePath);
     loadRecord();
     RecentFiles::add(path, RecentFiles::Kind::Fleet);
     show();

@@ -3,6 +3,7 @@
 // where and why.
 
 #include "rules/PagerSheet.h"
+#include "rules/FleetRows.h"
 
 #include "model/ByteMap.h"
 #include "model/DefaultImage.h"
@@ -216,11 +217,36 @@ TEST(PagerSheet, ValueRefusalsSayWhatTheCellHoldsAndTheFieldTakes) {
         EXPECT_EQ(checked.error->row, c.row) << c.bytes;
         EXPECT_EQ(checked.error->column, c.column) << c.bytes;
         EXPECT_EQ(checked.error->message.substr(0, c.message.size()), c.message);
+        const FleetRows applied = applyRows(defaultImage(), sheet, ToneMode::Standard);
+        ASSERT_TRUE(applied.error) << c.bytes;
+        EXPECT_EQ(applied.error->message, checked.error->message);
+        EXPECT_TRUE(applied.rows.empty());
         ConfigImage image = defaultImage();
         EXPECT_TRUE(
             applyRow(image, sheet, static_cast<std::size_t>(c.row) - 1, ToneMode::Standard));
         EXPECT_EQ(image, defaultImage()) << "a refused row changed the image";
     }
+}
+
+// A fleet keeps of each row what its configuration gives: the plan's calls
+// and the digest, rows that differ told apart.
+TEST(PagerSheet, EachRowIsAppliedOnceForWhatTheFleetKeeps) {
+    const PagerSheet sheet =
+        parsed("label,T1[1],BandWidth\nunit A,669.9,1.5\nunit B,1006.9,\nunit C,669.9,1.5\n");
+    const FleetRows applied = applyRows(defaultImage(), sheet, ToneMode::Standard);
+    ASSERT_FALSE(applied.error);
+    ASSERT_EQ(applied.rows.size(), 3U);
+    for (std::size_t row = 0; row < 3; ++row) {
+        ConfigImage image = defaultImage();
+        ASSERT_FALSE(applyRow(image, sheet, row, ToneMode::Standard));
+        const RowFacts expected = rowFacts(image);
+        EXPECT_EQ(applied.rows[row].plan.calls, expected.plan.calls);
+        EXPECT_EQ(applied.rows[row].plan.bandwidth, expected.plan.bandwidth);
+        EXPECT_EQ(applied.rows[row].digest, expected.digest);
+    }
+    EXPECT_EQ(applied.rows[0].plan.bandwidth, 15);
+    EXPECT_EQ(applied.rows[0].digest, applied.rows[2].digest);
+    EXPECT_NE(applied.rows[0].digest, applied.rows[1].digest);
 }
 
 // Spreadsheets write a number to the decimals its cell's format shows; the
