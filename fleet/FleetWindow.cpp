@@ -15,6 +15,7 @@
 #include "rules/TonePlanText.h"
 #include "window/DocumentPrint.h"
 #include "window/FileDialogs.h"
+#include "window/MenuKeys.h"
 #include "window/QtText.h"
 #include "window/RecentFiles.h"
 #include "window/Unit1.h"
@@ -108,6 +109,7 @@ TFleetWindow::TFleetWindow(TForm1& main, Messages& messageSink, FileDialogs& dia
 
     wireMenus();
     buildEditMenu();
+    returnKeysAfterMenus(*this);
     connect(fleet, &FleetDocument::changedStateChanged, this, &TFleetWindow::showTitle);
     connect(fleet, &FleetDocument::stepApplied, this, [this](int row, int column) {
         const QModelIndex cell = fleet->model().index(row, column);

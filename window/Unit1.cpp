@@ -14,6 +14,7 @@
 #include "window/WindowLayout.h"
 #include "window/FieldEditor.h"
 #include "window/ImageDocument.h"
+#include "window/MenuKeys.h"
 #include "window/FieldFocus.h"
 #include "window/FileDialogs.h"
 #include "window/QtText.h"
@@ -81,6 +82,8 @@ TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, Li
     editor = std::make_unique<FieldEditor>(
         *this, *document, *fieldFocus, messages, [this] { return standardMode(); },
         [this] { openToneTable(); });
+
+    returnKeysAfterMenus(*this);
 
     // The separator of the File menu carries its name too.
     for (QAction* action : ui->FileF1->actions()) {

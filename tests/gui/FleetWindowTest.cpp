@@ -450,9 +450,18 @@ private slots:
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_Escape);
         QTRY_VERIFY(!edit->isVisible());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        WindowFixture::runDeferredWork();
+        // The window active again, as the platform makes it once the menu
+        // is gone; the keys are the cell's.
+        f.show();
+        QCOMPARE(QApplication::focusWidget(), f.table());
+        for (const char key : {'r', 'x'}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         WindowFixture::runDeferredWork();
         QCOMPARE(f.model().rowCount(), 2);
+        QCOMPARE(f.shown(0, 0), QStringLiteral("rx"));
         QVERIFY2(f.main.messages.shown.empty(), qPrintable(f.main.messages.texts().join('|')));
     }
 
