@@ -252,6 +252,43 @@ SheetSeparator findSeparator(std::string_view text, std::size_t mostColumns, std
     return found;
 }
 
+// How many lines with cells the text holds, as the reader takes them
+// (quoted line breaks inside a line, blank lines not counted), counting
+// stopped past `most`: a sheet of too many rows is refused before its cells
+// take memory.
+std::size_t filledLines(std::string_view text, char separator, std::size_t most) {
+    std::size_t count = 0;
+    bool quoted = false;
+    bool fresh = true;  // at a cell's start
+    bool filled = false; // the line so far is more than spaces
+    for (std::size_t at = 0; at < text.size() && count <= most; ++at) {
+        const char c = text[at];
+        if (quoted) {
+            if (c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
+                ++at;
+            } else if (c == '"') {
+                quoted = false;
+            }
+        } else if (c == '"' && fresh) {
+            quoted = true;
+            fresh = false;
+            filled = true;
+        } else if (c == separator) {
+            fresh = true;
+            filled = true;
+        } else if (c == '\n' || c == '\r') {
+            at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 1 : 0;
+            count += filled ? 1 : 0;
+            fresh = true;
+            filled = false;
+        } else {
+            fresh = false;
+            filled = filled || (c != ' ' && c != '\t');
+        }
+    }
+    return count + (filled ? 1 : 0);
+}
+
 SheetTextRead refusal(SheetTextFault fault, int row, std::string error) {
     SheetTextRead read;
     read.fault = fault;
@@ -422,6 +459,10 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     // Text cells read bare and from quotes: the quoting style.
     std::array<std::size_t, 2> textCells{};
     const char separator = separatorChar(sheet.dialect.separator);
+    if (filledLines(bytes, separator, mostRows + 1) > mostRows + 1) {
+        return refusal(SheetTextFault::TooManyRows, static_cast<int>(mostRows) + 1,
+                       "more than " + std::to_string(mostRows) + " rows.");
+    }
     RecordReader reader(bytes, separator);
     bool header = true;
     while (!reader.done()) {

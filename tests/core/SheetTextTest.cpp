@@ -114,6 +114,26 @@ TEST(SheetText, WhatIsWrittenReadsBackTheSame) {
     }
 }
 
+// Rows are counted as the reader takes them: a quoted line break stays in
+// its row, blank lines are no rows, a line of separators is one.
+TEST(SheetText, TheMostRowsAreCountedAsRead) {
+    const auto sheetOf = [](int rows) {
+        std::string text = "a,b\n";
+        for (int row = 1; row <= rows; ++row) {
+            text += row % 3 == 0 ? "\"x\ny\r\nz\",1\n\n  \n" : row % 3 == 1 ? ",\r\n" : "\"\"\"q\"\"\",2\r";
+        }
+        text += "\"last\nline\",3";
+        return text;
+    };
+    const SheetTextRead most = parseSheetText(sheetOf(99), 8, 100);
+    ASSERT_TRUE(most.sheet) << most.error;
+    EXPECT_EQ(most.sheet->rows.size(), 100U);
+    const SheetTextRead over = parseSheetText(sheetOf(100), 8, 100);
+    EXPECT_FALSE(over.sheet);
+    EXPECT_EQ(over.fault, SheetTextFault::TooManyRows);
+    EXPECT_EQ(over.row, 101);
+}
+
 TEST(SheetText, RefusalsSayWhere) {
     struct Case {
         std::string bytes;
