@@ -1,7 +1,6 @@
 #include "fleet/FleetDocument.h"
 
-#include "rules/FieldDisplay.h"
-#include "rules/FieldEntry.h"
+#include "rules/FleetRows.h"
 #include "window/QtText.h"
 
 #include <QUndoCommand>
@@ -159,29 +158,13 @@ void FleetDocument::discardChanges() {
 }
 
 std::optional<std::string> FleetDocument::enterCell(int row, int column, const std::string& text) {
-    if (column == 0) {
-        if (text.size() > kMostLabelBytes) {
-            return "A label takes at most " + std::to_string(kMostLabelBytes) + " bytes; this one has " +
-                   std::to_string(text.size()) + ".";
-        }
-        if (text != table.cellText(row, column)) {
-            steps.push(new CellStep(*this, row, column, text));
-        }
-        return std::nullopt;
+    CellEntry entry = enterFleetCell(table.base(), table.sheet(), static_cast<std::size_t>(row),
+                                     static_cast<std::size_t>(column), text, FleetModel::kToneMode);
+    if (!entry.stored) {
+        return std::move(entry.refusal);
     }
-    const FieldRef ref = *table.fieldOf(column);
-    ConfigImage image = table.base();
-    const EntryResult entry =
-        enterFields(image, table.assignments(row, column, text), FleetModel::kToneMode);
-    if (!entry.accepted) {
-        // Another cell of the row refuses the change: it is named.
-        const bool here = entry.refused.def == ref.def && entry.refused.call == ref.call;
-        return here ? entry.message
-                    : captionOf(entry.refused).toStdString() + ": " + entry.message;
-    }
-    const std::string stored = text.empty() ? std::string() : fieldCellText(image, ref);
-    if (stored != table.cellText(row, column)) {
-        steps.push(new CellStep(*this, row, column, stored));
+    if (*entry.stored != table.cellText(row, column)) {
+        steps.push(new CellStep(*this, row, column, std::move(*entry.stored)));
     }
     return std::nullopt;
 }
@@ -192,18 +175,11 @@ void FleetDocument::addRow(int at, PagerRow row) {
 }
 
 std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configuration) {
-    PagerRow row;
-    std::vector<FieldAssignment> values;
-    for (const FieldRef& ref : table.sheet().columns) {
-        row.cells.push_back(fieldCellText(configuration, ref));
-        values.push_back({ref, row.cells.back()});
+    RowEntry entry = fleetRowOf(table.base(), table.sheet(), configuration, FleetModel::kToneMode);
+    if (!entry.row) {
+        return std::move(entry.refusal);
     }
-    ConfigImage image = table.base();
-    if (const EntryResult entry = enterFields(image, values, FleetModel::kToneMode);
-        !entry.accepted) {
-        return captionOf(entry.refused).toStdString() + ": " + entry.message;
-    }
-    steps.push(new RowStep(table, table.rowCount(), std::move(row),
+    steps.push(new RowStep(table, table.rowCount(), std::move(*entry.row),
                            QStringLiteral("Take Configuration as New Row")));
     return std::nullopt;
 }

@@ -129,19 +129,6 @@ std::string FleetModel::displayText(int row, int column) const {
     return cellInDialect(shownText(row, column), fleet.dialect);
 }
 
-std::vector<FieldAssignment> FleetModel::assignments(int row, int column,
-                                                     const std::string& text) const {
-    std::vector<FieldAssignment> values;
-    const PagerRow& cells = fleet.rows[static_cast<std::size_t>(row)];
-    for (std::size_t c = 0; c < fleet.columns.size(); ++c) {
-        const std::string& cell = static_cast<int>(c) + 1 == column ? text : cells.cells[c];
-        if (!cell.empty()) {
-            values.push_back({fleet.columns[c], cell});
-        }
-    }
-    return values;
-}
-
 void FleetModel::setCell(int row, int column, const std::string& text) {
     PagerRow& cells = fleet.rows[static_cast<std::size_t>(row)];
     (column == 0 ? cells.label : cells.cells[static_cast<std::size_t>(column - 1)]) = text;

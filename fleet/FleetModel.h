@@ -45,8 +45,6 @@ public:
     std::string shownText(int row, int column) const;
     // shownText in the sheet's own decimal sign, as the table shows it.
     std::string displayText(int row, int column) const;
-    // The row's cells with one cell replaced, as set's assignments.
-    std::vector<FieldAssignment> assignments(int row, int column, const std::string& text) const;
 
     // The changes the undo steps make; each re-checks the tone plan.
     void setCell(int row, int column, const std::string& text);

@@ -1,6 +1,18 @@
 #include "rules/FleetRows.h"
 
 #include "model/FleetRecord.h"
+#include "rules/FieldDisplay.h"
+#include "rules/FieldEntry.h"
+
+namespace {
+
+// "Battery Save: ...": a refusal by a field other than the one typed into.
+std::string refusedBy(const FieldRef& ref, const std::string& message) {
+    const std::string caption = fieldCaption(ref);
+    return (caption.empty() ? fieldRefName(ref) : caption) + ": " + message;
+}
+
+} // namespace
 
 RowFacts rowFacts(const ConfigImage& configuration) {
     return {planPager(configuration), recordDigest(configuration)};
@@ -17,4 +29,46 @@ FleetRows applyRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode m
         applied.rows.push_back(rowFacts(image));
     }
     return applied;
+}
+
+CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::size_t row,
+                         std::size_t column, const std::string& text, ToneMode mode) {
+    if (column == 0) {
+        if (text.size() > kMostLabelBytes) {
+            return {std::nullopt, "A label takes at most " + std::to_string(kMostLabelBytes) +
+                                      " bytes; this one has " + std::to_string(text.size()) + "."};
+        }
+        return {text, {}};
+    }
+    const FieldRef& ref = sheet.columns.at(column - 1);
+    const PagerRow& cells = sheet.rows.at(row);
+    std::vector<FieldAssignment> values;
+    for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+        const std::string& cell = c + 1 == column ? text : cells.cells[c];
+        if (!cell.empty()) {
+            values.push_back({sheet.columns[c], cell});
+        }
+    }
+    ConfigImage image = base;
+    const EntryResult entry = enterFields(image, values, mode);
+    if (!entry.accepted) {
+        const bool here = entry.refused.def == ref.def && entry.refused.call == ref.call;
+        return {std::nullopt, here ? entry.message : refusedBy(entry.refused, entry.message)};
+    }
+    return {text.empty() ? std::string() : fieldCellText(image, ref), {}};
+}
+
+RowEntry fleetRowOf(const ConfigImage& base, const PagerSheet& sheet,
+                    const ConfigImage& configuration, ToneMode mode) {
+    PagerRow row;
+    std::vector<FieldAssignment> values;
+    for (const FieldRef& ref : sheet.columns) {
+        row.cells.push_back(fieldCellText(configuration, ref));
+        values.push_back({ref, row.cells.back()});
+    }
+    ConfigImage image = base;
+    if (const EntryResult entry = enterFields(image, values, mode); !entry.accepted) {
+        return {std::nullopt, refusedBy(entry.refused, entry.message)};
+    }
+    return {std::move(row), {}};
 }

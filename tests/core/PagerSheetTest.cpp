@@ -249,6 +249,40 @@ TEST(PagerSheet, EachRowIsAppliedOnceForWhatTheFleetKeeps) {
     EXPECT_NE(applied.rows[0].digest, applied.rows[1].digest);
 }
 
+// A cell typed into a row is judged with the row over the base and kept as
+// its field shows it; a configuration becomes a row as its fields show it.
+TEST(PagerSheet, ATypedCellIsJudgedWithItsRow) {
+    const PagerSheet sheet = parsed("label,T1[1],BS_Period\nunit A,669.9,20\n");
+    struct Case {
+        std::size_t column;
+        std::string typed;
+        std::optional<std::string> stored;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {0, "Zug <Nord>", "Zug <Nord>", ""},
+        {0, std::string(257, 'x'), std::nullopt,
+         "A label takes at most 256 bytes; this one has 257."},
+        {1, "1000", "1006.9", ""},
+        {1, "", "", ""},
+        {1, "2500", std::nullopt, "Please insert a number between 288.5 to 2468.2"},
+        {2, "007", "7", ""},
+    };
+    for (const Case& c : cases) {
+        const CellEntry entry =
+            enterFleetCell(defaultImage(), sheet, 0, c.column, c.typed, ToneMode::Standard);
+        EXPECT_EQ(entry.stored, c.stored) << c.typed;
+        EXPECT_EQ(entry.refusal.substr(0, c.refusal.size()), c.refusal) << c.typed;
+    }
+
+    ConfigImage configuration = defaultImage();
+    ASSERT_FALSE(applyRow(configuration, sheet, 0, ToneMode::Standard));
+    const RowEntry row = fleetRowOf(defaultImage(), sheet, configuration, ToneMode::Standard);
+    ASSERT_TRUE(row.row) << row.refusal;
+    EXPECT_EQ(row.row->label, "");
+    EXPECT_EQ(row.row->cells, (std::vector<std::string>{"669.9", "20"}));
+}
+
 // Spreadsheets write a number to the decimals its cell's format shows; the
 // zeros past those a field takes say nothing.
 TEST(PagerSheet, NumbersAreTakenToTheDecimalsOfTheirField) {
