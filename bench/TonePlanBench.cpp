@@ -1,7 +1,8 @@
 // The tone-plan check at scale: sheets built to defeat a sweep over the first
 // tone (close, all different tones with one wide pager among narrow ones),
 // sheets spread over the tone range, a 10,000-row fleet, and a 1,000-row
-// fleet checked again after one edit, as the fleet window does on each edit.
+// fleet checked again after one edit, and a 100,000-row fleet checked whole
+// and through the index the fleet window keeps between edits.
 
 #include "rules/TonePlan.h"
 
@@ -135,5 +136,14 @@ int main() {
     edited[500].calls.front().tone1 = edited[499].calls.front().tone1;
     edited[500].calls.front().tone2 = edited[499].calls.front().tone2;
     check("1,000-row fleet after one edit", edited);
+    // The window keeps the index between edits: one pager's calls move.
+    std::vector<PlanPager> large = fleet(100'000, 522);
+    check("100,000-row fleet, checked whole", large);
+    TonePlanIndex index(large);
+    large[50'000].calls.front().tone1 = large[49'999].calls.front().tone1;
+    print("100,000-row fleet, one pager edited in its index", timed([&] {
+              index.replace(50'000, large[50'000]);
+              return index.check(large);
+          }));
     return 0;
 }

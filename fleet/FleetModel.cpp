@@ -142,7 +142,7 @@ void FleetModel::setCell(int row, int column, const std::string& text) {
     }
     setFacts(row, factsOf(row));
     emit headerDataChanged(Qt::Vertical, row, row);
-    checkPlan();
+    checkPlan(row);
 }
 
 void FleetModel::insertPagerRow(int at, PagerRow row) {
@@ -328,8 +328,14 @@ std::optional<RecordResult> FleetModel::recordedResult(int row) const {
     return found == recorded.end() ? std::nullopt : std::optional(found->second);
 }
 
-void FleetModel::checkPlan() {
-    check = checkTonePlan(plans);
+void FleetModel::checkPlan(std::optional<int> changedRow) {
+    if (changedRow) {
+        planIndex.replace(static_cast<std::size_t>(*changedRow),
+                          plans[static_cast<std::size_t>(*changedRow)]);
+    } else {
+        planIndex = TonePlanIndex(plans);
+    }
+    check = planIndex.check(plans);
     std::vector<RowMark> now(fleet.rows.size());
     const auto mark = [&now](std::size_t pager, FindingKind kind, const PlanCall& call) {
         RowMark& row = now[pager];

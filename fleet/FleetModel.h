@@ -100,7 +100,9 @@ private:
     RowFacts factsOf(int row) const;
     void setFacts(int row, RowFacts facts);
     void replanAll();
-    void checkPlan();
+    // changedRow: the one row whose plan changed since the last check, when
+    // only one did; the index is built anew otherwise.
+    void checkPlan(std::optional<int> changedRow = std::nullopt);
     bool cellInFinding(int row, int column) const;
     QString markText(int row) const;
 
@@ -109,6 +111,7 @@ private:
     // The base's value of each field column, as a cell would hold it.
     std::vector<std::string> baseTexts;
     std::vector<PlanPager> plans;
+    TonePlanIndex planIndex;
     std::vector<std::string> digests;
     // The result of the last record line of each row number, label and
     // digest.

@@ -64,12 +64,7 @@ DecoderWindow decoderWindow(ToneTenths programmed, int bandwidthTenths) {
 
 namespace {
 
-// One enabled call of one pager.
-struct Member {
-    std::size_t pager;
-    PlanCall call;
-    int bandwidth;
-};
+using Member = PlanMember;
 
 bool callBefore(const PlanCall& a, const PlanCall& b) {
     return std::tie(a.kind, a.call) < std::tie(b.kind, b.call);
@@ -87,6 +82,28 @@ bool findingBefore(const PlanFinding& a, const PlanFinding& b) {
 
 auto tonesOf(const PlanCall& call) {
     return std::tie(call.kind, call.tone1, call.tone2);
+}
+
+// The index's order: by kind and tones, then bandwidth, pager and call.
+bool memberBefore(const Member& a, const Member& b) {
+    if (tonesOf(a.call) != tonesOf(b.call)) {
+        return tonesOf(a.call) < tonesOf(b.call);
+    }
+    if (a.bandwidth != b.bandwidth || a.pager != b.pager) {
+        return std::tie(a.bandwidth, a.pager) < std::tie(b.bandwidth, b.pager);
+    }
+    return callBefore(a.call, b.call);
+}
+
+// One pager's calls as members of the index, in its order.
+std::vector<Member> membersOfPager(std::size_t pager, const PlanPager& plan) {
+    std::vector<Member> members;
+    members.reserve(plan.calls.size());
+    for (const PlanCall& call : plan.calls) {
+        members.push_back({pager, call, plan.bandwidth});
+    }
+    std::ranges::sort(members, memberBefore);
+    return members;
 }
 
 // The members of one group that share one bandwidth, by pager and call.
@@ -142,21 +159,8 @@ Window windowOf(ToneTenths own, int bandwidthTenths) {
 // window plus the groups it finds.
 class CallIndex {
 public:
-    explicit CallIndex(std::span<const PlanPager> pagers) {
-        for (std::size_t pager = 0; pager < pagers.size(); ++pager) {
-            for (const PlanCall& call : pagers[pager].calls) {
-                members_.push_back({pager, call, pagers[pager].bandwidth});
-            }
-        }
-        std::ranges::sort(members_, [](const Member& a, const Member& b) {
-            if (tonesOf(a.call) != tonesOf(b.call)) {
-                return tonesOf(a.call) < tonesOf(b.call);
-            }
-            if (a.bandwidth != b.bandwidth || a.pager != b.pager) {
-                return std::tie(a.bandwidth, a.pager) < std::tie(b.bandwidth, b.pager);
-            }
-            return callBefore(a.call, b.call);
-        });
+    // members: sorted by memberBefore.
+    explicit CallIndex(std::span<const Member> members) : members_(members) {
         for (std::size_t i = 0; i < members_.size(); ++i) {
             const Member& m = members_[i];
             const bool newGroup =
@@ -182,7 +186,7 @@ public:
         return std::span(classes_).subspan(group.firstClass, group.endClass - group.firstClass);
     }
     std::span<const Member> membersOf(const BandClass& band) const {
-        return std::span(members_).subspan(band.begin, band.size());
+        return members_.subspan(band.begin, band.size());
     }
 
     // Calls visit(group index) for each group of the call's kind whose tones
@@ -219,7 +223,7 @@ public:
     }
 
 private:
-    std::vector<Member> members_; // by kind, tones, bandwidth, pager, call
+    std::span<const Member> members_; // by kind, tones, bandwidth, pager, call
     std::vector<BandClass> classes_;
     std::vector<EqualTones> groups_;
     std::vector<ToneRun> runs_;
@@ -388,9 +392,41 @@ std::uint64_t ownOverlaps(std::span<const PlanPager> pagers) {
 
 } // namespace
 
+TonePlanIndex::TonePlanIndex(std::span<const PlanPager> pagers) {
+    for (std::size_t pager = 0; pager < pagers.size(); ++pager) {
+        for (const PlanCall& call : pagers[pager].calls) {
+            members_.push_back({pager, call, pagers[pager].bandwidth});
+        }
+    }
+    std::ranges::sort(members_, memberBefore);
+}
+
+void TonePlanIndex::replace(std::size_t pager, const PlanPager& plan) {
+    const std::vector<Member> fresh = membersOfPager(pager, plan);
+    std::vector<Member> merged;
+    merged.reserve(members_.size() + fresh.size());
+    auto next = fresh.begin();
+    for (const Member& member : members_) {
+        if (member.pager == pager) {
+            continue;
+        }
+        for (; next != fresh.end() && memberBefore(*next, member); ++next) {
+            merged.push_back(*next);
+        }
+        merged.push_back(member);
+    }
+    merged.insert(merged.end(), next, fresh.end());
+    members_ = std::move(merged);
+}
+
 TonePlanCheck checkTonePlan(std::span<const PlanPager> pagers, std::size_t listed,
                             std::uint64_t mostCounted) {
-    const CallIndex index(pagers);
+    return TonePlanIndex(pagers).check(pagers, listed, mostCounted);
+}
+
+TonePlanCheck TonePlanIndex::check(std::span<const PlanPager> pagers, std::size_t listed,
+                                   std::uint64_t mostCounted) const {
+    const CallIndex index(members_);
     const auto groups = index.groups();
     TonePlanCheck check;
     Listing shared(listed);

@@ -100,3 +100,28 @@ inline constexpr std::uint64_t kMostOverlapsCounted = 1'000'000;
 // in well under a second (bench_tone_plan prints the figures).
 TonePlanCheck checkTonePlan(std::span<const PlanPager> pagers, std::size_t listed = kListedFindings,
                             std::uint64_t mostCounted = kMostOverlapsCounted);
+
+// One enabled call of one pager, as the plan's index keeps it.
+struct PlanMember {
+    std::size_t pager;
+    PlanCall call;
+    int bandwidth;
+};
+
+// A fleet's calls sorted for the check, kept between checks: an edit of one
+// pager moves that pager's calls only, and the check finds what
+// checkTonePlan finds without sorting the fleet again. A pager added,
+// removed or moved changes the others' numbers: the index is then built
+// anew.
+class TonePlanIndex {
+public:
+    explicit TonePlanIndex(std::span<const PlanPager> pagers = {});
+    // Pager `pager` now plans `plan`.
+    void replace(std::size_t pager, const PlanPager& plan);
+    // pagers: the plans the index holds, in pager order.
+    TonePlanCheck check(std::span<const PlanPager> pagers, std::size_t listed = kListedFindings,
+                        std::uint64_t mostCounted = kMostOverlapsCounted) const;
+
+private:
+    std::vector<PlanMember> members_;
+};

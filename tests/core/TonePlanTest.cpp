@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -271,8 +272,10 @@ EveryPair checkEveryPair(std::span<const PlanPager> pagers) {
 // The check against every pair visited: counts, the first `listed` findings
 // of each kind, and whether it stopped; findings of a check that stopped are
 // true ones.
-void expectAgreement(std::span<const PlanPager> plan, std::size_t listed, std::uint64_t most) {
-    const TonePlanCheck check = checkTonePlan(plan, listed, most);
+// check: what a check of the plan gave; by default checkTonePlan's.
+void expectAgreement(std::span<const PlanPager> plan, std::size_t listed, std::uint64_t most,
+                     std::optional<TonePlanCheck> given = std::nullopt) {
+    const TonePlanCheck check = given ? std::move(*given) : checkTonePlan(plan, listed, most);
     const EveryPair all = checkEveryPair(plan);
     EXPECT_EQ(check.shared, all.shared.size());
     EXPECT_EQ(check.complete, all.overlaps.size() < most);
@@ -310,31 +313,43 @@ TEST(TonePlan, ListsThePairsOfAPagerOnBothSides) {
 
 // Small fleets of a few close tones, bandwidths and calls, listed and
 // counted up to small bounds: the check finds what visiting every pair finds,
-// lists the first of each kind, and stops only where it must.
+// lists the first of each kind, and stops only where it must; so does the
+// index kept through random edits of its pagers.
 TEST(TonePlan, AgreesWithEveryPairVisited) {
     std::mt19937 random(2008);
     const std::array<ToneTenths, 4> tones{10000, 10010, 10100, 10400};
     const std::array<int, 3> bandwidths{1, 15, 31};
     const auto pick = [&](const auto& from) { return from[random() % from.size()]; };
-    for (int fleet = 0; fleet < 300; ++fleet) {
-        std::vector<PlanPager> plan(2 + random() % (fleet % 2 == 0 ? 5 : 11));
-        for (PlanPager& pager : plan) {
-            pager.bandwidth = pick(bandwidths);
-            for (int call = 1; call <= 4; ++call) {
-                if (random() % 2 == 0) {
-                    pager.calls.push_back({CallKind::Individual, call, pick(tones), pick(tones)});
-                }
-            }
-            for (int call = 1; call <= 2; ++call) {
-                if (random() % 3 == 0) {
-                    pager.calls.push_back({CallKind::Group, call, pick(tones), 0});
-                }
+    const auto randomPager = [&] {
+        PlanPager pager;
+        pager.bandwidth = pick(bandwidths);
+        for (int call = 1; call <= 4; ++call) {
+            if (random() % 2 == 0) {
+                pager.calls.push_back({CallKind::Individual, call, pick(tones), pick(tones)});
             }
         }
+        for (int call = 1; call <= 2; ++call) {
+            if (random() % 3 == 0) {
+                pager.calls.push_back({CallKind::Group, call, pick(tones), 0});
+            }
+        }
+        return pager;
+    };
+    for (int fleet = 0; fleet < 300; ++fleet) {
+        std::vector<PlanPager> plan(2 + random() % (fleet % 2 == 0 ? 5 : 11));
+        std::ranges::generate(plan, randomPager);
         const std::size_t listed = random() % 4;
         const std::uint64_t most = random() % 2 == 0 ? kMostOverlapsCounted : 1 + random() % 30;
         SCOPED_TRACE("fleet " + std::to_string(fleet));
         expectAgreement(plan, listed, most);
+        TonePlanIndex index(plan);
+        for (int edit = 0; edit < 4; ++edit) {
+            const std::size_t pager = random() % plan.size();
+            plan[pager] = randomPager();
+            index.replace(pager, plan[pager]);
+            SCOPED_TRACE("edit " + std::to_string(edit) + " of pager " + std::to_string(pager));
+            expectAgreement(plan, listed, most, index.check(plan, listed, most));
+        }
     }
 }
 
