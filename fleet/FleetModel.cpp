@@ -61,13 +61,6 @@ std::optional<double> numberIn(const std::string& text) {
     return value;
 }
 
-// Whether a field belongs to a call: its tones, its switch, its alert.
-bool fieldOfCall(const FieldRef& ref, const PlanCall& call) {
-    const FieldDef& def = *ref.def;
-    return def.calls > 0 && ref.call == call.call &&
-           isGroupCallField(def) == (call.kind == CallKind::Group);
-}
-
 } // namespace
 
 FleetModel::FleetModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -367,12 +360,7 @@ bool FleetModel::cellInFinding(int row, int column) const {
     if (!ref) {
         return false;
     }
-    // An overlap is also its bandwidth's doing.
-    if (mark.overlap && ref->def->name == "BandWidth") {
-        return true;
-    }
-    return std::ranges::any_of(mark.calls,
-                               [&](const PlanCall& call) { return fieldOfCall(*ref, call); });
+    return fieldInFinding(*ref, mark.calls, mark.overlap);
 }
 
 QString FleetModel::markText(int row) const {

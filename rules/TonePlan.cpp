@@ -56,6 +56,17 @@ bool answers(const PlanCall& own, int bandwidthTenths, const PlanCall& sent) {
     return own.kind == CallKind::Group || within(own.tone2, bandwidthTenths, sent.tone2);
 }
 
+bool fieldInFinding(const FieldRef& ref, std::span<const PlanCall> calls, bool overlap) {
+    const FieldDef& def = *ref.def;
+    if (overlap && std::string_view(def.name) == "BandWidth") {
+        return true;
+    }
+    return def.calls > 0 && std::ranges::any_of(calls, [&](const PlanCall& call) {
+               return ref.call == call.call &&
+                      isGroupCallField(def) == (call.kind == CallKind::Group);
+           });
+}
+
 DecoderWindow decoderWindow(ToneTenths programmed, int bandwidthTenths) {
     const double hz = programmed / 10.0;
     const double half = hz * bandwidthTenths / 1000.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "rules/FieldRegistry.h"
 #include "rules/ToneRules.h"
 
 #include <cstdint>
@@ -45,6 +46,12 @@ PlanPager planPager(const ConfigImage& image);
 // Whether a pager with the given bandwidth that is programmed for `own`
 // alerts when `sent` is sent.
 bool answers(const PlanCall& own, int bandwidthTenths, const PlanCall& sent);
+
+// Whether a field of a pager takes part in its findings: a field of one of
+// its calls found (its tones, its switch, its alert), or its decoder
+// bandwidth where a finding is an overlap, which the bandwidth makes as much
+// as the tones do.
+bool fieldInFinding(const FieldRef& ref, std::span<const PlanCall> calls, bool overlap);
 
 // The tones a decoder programmed for a tone answers at a bandwidth, in Hz:
 // the bound `answers` applies, as the plan's chart draws it.

@@ -113,6 +113,29 @@ TEST(TonePlan, BandwidthEdgeIsInside) {
     EXPECT_FALSE(answers(own, 15, {CallKind::Group, 1, 9849, 0}));
 }
 
+// A finding marks the fields of its calls, and the bandwidth where it is an
+// overlap.
+TEST(TonePlan, AFindingMarksItsCallsFieldsAndTheBandwidthOfAnOverlap) {
+    const std::vector<PlanCall> calls{{CallKind::Individual, 2, 10000, 10100},
+                                      {CallKind::Group, 1, 10000, 0}};
+    struct Case {
+        FieldRef ref;
+        bool overlap;
+        bool marked;
+    };
+    const Case cases[] = {
+        {fieldRef("T1", 2), false, true},    {fieldRef("T2", 2), false, true},
+        {fieldRef("Duty", 2), false, true},  {fieldRef("T1", 1), false, false},
+        {fieldRef("T3", 1), false, true},    {fieldRef("T3", 2), false, false},
+        {fieldRef("BandWidth"), true, true}, {fieldRef("BandWidth"), false, false},
+        {fieldRef("BS_Period"), true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fieldInFinding(c.ref, calls, c.overlap), c.marked)
+            << fieldRefName(c.ref) << (c.overlap ? " in an overlap" : "");
+    }
+}
+
 // The window the chart draws holds exactly the tones the decoder answers.
 TEST(TonePlan, DecoderWindowHoldsWhatIsAnswered) {
     for (const ToneTenths programmed : {2885, 6699, 10000, 24682, 35000}) {
