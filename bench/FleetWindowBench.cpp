@@ -2,7 +2,9 @@
 // default) over the default configuration, scrolls the table from top to
 // bottom a page at a time, and edits tones in rows spread over the sheet,
 // each edit re-checking the tone plan; prints how long each took.
-// Usage: bench_fleet_window [ROWS]   (offscreen unless QT_QPA_PLATFORM says)
+// Usage: bench_fleet_window [ROWS [SHEET]]   (offscreen unless QT_QPA_PLATFORM
+// says); SHEET: a sheet of one's own in place of the generated one, whose
+// second column is a tone.
 
 #include "dialogs/Messages.h"
 #include "fleet/FleetDocument.h"
@@ -98,8 +100,19 @@ int main(int argc, char** argv) {
     const QString base = QDir(folder.path()).filePath(QStringLiteral("base.tbl"));
     const QString sheet = QDir(folder.path()).filePath(QStringLiteral("fleet.csv"));
     QFile file(sheet);
+    QByteArray text;
+    if (argc > 2) {
+        QFile own(QString::fromLocal8Bit(argv[2]));
+        if (!own.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", argv[2]);
+            return 1;
+        }
+        text = own.readAll();
+    } else {
+        text = sheetOf(rows);
+    }
     if (saveTableFile(base.toStdString(), defaultImage()) != 0 ||
-        !file.open(QIODevice::WriteOnly) || file.write(sheetOf(rows)) < 0) {
+        !file.open(QIODevice::WriteOnly) || file.write(text) < 0) {
         std::fprintf(stderr, "cannot write the fleet's files in %s\n", qPrintable(folder.path()));
         return 1;
     }
@@ -143,7 +156,8 @@ int main(int argc, char** argv) {
     std::vector<double> edits;
     std::vector<double> undos;
     for (int i = 0; i < kEdits; ++i) {
-        const int row = static_cast<int>(static_cast<long>(i) * (rows - 1) / (kEdits - 1));
+        const int row =
+            static_cast<int>(static_cast<long>(i) * (model.rowCount() - 1) / (kEdits - 1));
         timer.restart();
         fleet.document().enterCell(row, 1, tones[i % 2].toStdString());
         settle();

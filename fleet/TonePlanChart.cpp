@@ -162,9 +162,10 @@ std::optional<int> TonePlanChart::selectedRow() const {
     return marks[*selected].row;
 }
 
+// Marks come in row order: a row's first is found by bisection.
 void TonePlanChart::selectRow(int row) {
-    const auto first = std::ranges::find(marks, row, &Mark::row);
-    if (first != marks.end()) {
+    const auto first = std::ranges::lower_bound(marks, row, {}, &Mark::row);
+    if (first != marks.end() && first->row == row) {
         select(static_cast<std::size_t>(first - marks.begin()));
     }
 }
@@ -253,9 +254,10 @@ std::optional<std::size_t> TonePlanChart::markAt(const QPoint& point) const {
 }
 
 std::optional<std::size_t> TonePlanChart::findMark(int row, std::size_t call, int tone) const {
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i].row == row && marks[i].callIndex == call && marks[i].tone == tone) {
-            return i;
+    const auto first = std::ranges::lower_bound(marks, row, {}, &Mark::row);
+    for (auto at = first; at != marks.end() && at->row == row; ++at) {
+        if (at->callIndex == call && at->tone == tone) {
+            return static_cast<std::size_t>(at - marks.begin());
         }
     }
     return std::nullopt;
