@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -56,17 +57,21 @@ ToneTenths snapToStandardTone(ToneMode mode, ToneTenths tone) {
     if (mode == ToneMode::User) {
         return tone;
     }
-    // "<=" lets the later, higher entry win a tie.
-    int bestDistance = 1000;
-    ToneTenths result = tone;
-    for (const ToneTenths candidate : StandardToneList) {
-        const int distance = std::abs(int{tone} - int{candidate});
-        if (distance <= bestDistance) {
-            bestDistance = distance;
-            result = candidate;
-        }
+    // The nearest entry within 100.0 Hz, the higher one on a tie; the list
+    // is sorted, so the nearest are the entries either side of the tone.
+    constexpr int kFarthest = 1000;
+    const auto above = std::ranges::lower_bound(StandardToneList, tone);
+    std::optional<ToneTenths> nearest;
+    int distance = kFarthest + 1;
+    if (above != StandardToneList.begin()) {
+        nearest = *(above - 1);
+        distance = int{tone} - int{*nearest};
     }
-    return result;
+    if (above != StandardToneList.end() && int{*above} - int{tone} <= distance) {
+        nearest = *above;
+        distance = int{*above} - int{tone};
+    }
+    return nearest && distance <= kFarthest ? *nearest : tone;
 }
 
 std::uint16_t encodeToneCode(ToneTenths tone, ToneMarker marker) {
