@@ -59,6 +59,8 @@ readPagerSheet(const std::string& path, const ConfigImage& base, ToneMode mode, 
             return std::nullopt;
         }
         pager.label = std::move(sheet.rows[row].label);
+        // The row's image holds what its cells said: they are done with.
+        std::vector<std::string>().swap(sheet.rows[row].cells);
     }
     return pagers;
 }
