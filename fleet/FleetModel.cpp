@@ -95,9 +95,7 @@ std::optional<FieldRef> FleetModel::fieldOf(int column) const {
 }
 
 int FleetModel::columnOf(const FieldRef& ref) const {
-    const auto found = std::ranges::find_if(fleet.columns, [&](const FieldRef& c) {
-        return c.def == ref.def && c.call == ref.call;
-    });
+    const auto found = std::ranges::find(fleet.columns, ref);
     return found == fleet.columns.end()
                ? -1
                : static_cast<int>(std::distance(fleet.columns.begin(), found)) + 1;

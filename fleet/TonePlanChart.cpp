@@ -203,16 +203,8 @@ QRect TonePlanChart::plotArea() const {
     return QRect(left, 4, width() - 8 - left, lanes);
 }
 
-double TonePlanChart::laneHeight() const {
-    return laneHeight(plotArea());
-}
-
 double TonePlanChart::laneHeight(const QRect& plot) const {
     return plot.height() / static_cast<double>(std::max(pagerCount, 1));
-}
-
-double TonePlanChart::xOf(double hz) const {
-    return xOf(hz, plotArea());
 }
 
 double TonePlanChart::xOf(double hz, const QRect& plot) const {
@@ -343,7 +335,7 @@ void TonePlanChart::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect plot = plotArea();
     painter.fillRect(rect(), palette().base());
-    const double lane = laneHeight();
+    const double lane = laneHeight(plot);
     // Lanes thinner than a line of text carry no name, and thinner than two
     // pixels no shading: a large fleet is drawn as its tones alone.
     const bool named = plot.left() > 4 && lane >= fontMetrics().height() * 0.8;
@@ -414,7 +406,7 @@ void TonePlanChart::paintAxis(QPainter& painter, const QRect& plot) const {
             : QRect(plot.right() + 8 - unitWidth, plot.bottom() + 5, unitWidth, line);
     painter.drawText(unitArea, Qt::AlignRight | Qt::AlignVCenter, unit);
     for (double hz = std::ceil(low / step) * step; hz <= high; hz += step) {
-        const int x = static_cast<int>(std::lround(xOf(hz)));
+        const int x = static_cast<int>(std::lround(xOf(hz, plot)));
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
         const QString label = QString::number(hz, 'f', decimals);
         const int half = fontMetrics().horizontalAdvance(label) / 2;

@@ -87,9 +87,7 @@ private:
     };
 
     QRect plotArea() const;
-    double laneHeight() const;
     double laneHeight(const QRect& plot) const;
-    double xOf(double hz) const;
     double xOf(double hz, const QRect& plot) const;
     QRect rectOf(const Mark& mark) const;
     QRect rectOf(const Mark& mark, const QRect& plot) const;

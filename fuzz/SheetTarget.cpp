@@ -136,25 +136,6 @@ void checkWrittenText(Choices choices) {
     }
 }
 
-bool sameField(const FieldRef& a, const FieldRef& b) {
-    return a.def == b.def && a.call == b.call;
-}
-
-// "669.9" or "-0,5": digits, the mark, digits, as the sheet's decimal mark
-// is told.
-bool isDecimal(std::string_view cell, char mark) {
-    if (cell.starts_with('-') || cell.starts_with('+')) {
-        cell.remove_prefix(1);
-    }
-    const std::size_t at = cell.find(mark);
-    const auto digits = [](std::string_view part) {
-        return !part.empty() &&
-               std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return at != std::string_view::npos && digits(cell.substr(0, at)) &&
-           digits(cell.substr(at + 1));
-}
-
 // A pager sheet as the fleet window may hold one: a label column or not, up
 // to six distinct fields, headings in the sheet's own case or none, and
 // cells holding values as the rules take them ('.' decimals).
@@ -169,7 +150,7 @@ void checkWrittenSheet(Choices choices) {
         const std::size_t high = choices.byte();
         const FieldRef ref = refs[(high << 8 | choices.byte()) % refs.size()];
         if (std::ranges::none_of(sheet.columns,
-                                 [&](const FieldRef& c) { return sameField(c, ref); })) {
+                                 [&](const FieldRef& c) { return c == ref; })) {
             sheet.columns.push_back(ref);
             std::string heading = fieldRefName(ref);
             if ((shape & 0x20) != 0) {
@@ -211,7 +192,7 @@ void checkWrittenSheet(Choices choices) {
     };
     if (again.hasLabel != sheet.hasLabel || again.headings != sheet.headings ||
         (sheet.hasLabel && again.labelHeading != sheet.labelHeading) ||
-        !std::ranges::equal(again.columns, sheet.columns, sameField) ||
+        again.columns != sheet.columns ||
         !std::ranges::equal(again.rows, sheet.rows, sameRow)) {
         std::abort(); // the sheet written is not the sheet read
     }

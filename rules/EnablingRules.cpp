@@ -52,7 +52,7 @@ std::vector<FieldEnabling> lastWins(const std::vector<FieldEnabling>& steps) {
     std::vector<FieldEnabling> result;
     for (const FieldEnabling& step : steps) {
         const auto same = std::ranges::find_if(result, [&](const FieldEnabling& e) {
-            return e.ref.def == step.ref.def && e.ref.call == step.ref.call;
+            return e.ref == step.ref;
         });
         if (same == result.end()) {
             result.push_back(step);

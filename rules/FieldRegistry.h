@@ -81,6 +81,7 @@ const FieldDef* findField(std::string_view name);
 struct FieldRef {
     const FieldDef* def = nullptr;
     int call = 0;
+    bool operator==(const FieldRef&) const = default;
 };
 
 // "Freq", "T1[2]", "t1[2]". Nothing for an unknown name, a missing or

@@ -21,12 +21,10 @@ RowFacts rowFacts(const ConfigImage& configuration) {
 FleetRows applyRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode) {
     FleetRows applied;
     applied.rows.reserve(sheet.rows.size());
-    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
-        ConfigImage image = base;
-        if (auto error = applyRow(image, sheet, row, mode)) {
-            return {{}, std::move(error)};
-        }
-        applied.rows.push_back(rowFacts(image));
+    if (auto error = applyEachRow(base, sheet, mode, [&](const ConfigImage& image) {
+            applied.rows.push_back(rowFacts(image));
+        })) {
+        return {{}, std::move(error)};
     }
     return applied;
 }
@@ -52,7 +50,7 @@ CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::
     ConfigImage image = base;
     const EntryResult entry = enterFields(image, values, mode);
     if (!entry.accepted) {
-        const bool here = entry.refused.def == ref.def && entry.refused.call == ref.call;
+        const bool here = entry.refused == ref;
         return {std::nullopt, here ? entry.message : refusedBy(entry.refused, entry.message)};
     }
     return {text.empty() ? std::string() : fieldCellText(image, ref), {}};

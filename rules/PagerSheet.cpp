@@ -16,25 +16,6 @@ bool isLabelColumn(std::string_view name) {
     });
 }
 
-bool sameField(const FieldRef& a, const FieldRef& b) {
-    return a.def == b.def && a.call == b.call;
-}
-
-// "669.9" or "-0,5": digits, one decimal mark, digits. Only such cells change
-// their mark, so a label-like value with a comma in it stays as it is.
-bool isDecimal(std::string_view cell, char mark) {
-    if (cell.starts_with('-') || cell.starts_with('+')) {
-        cell.remove_prefix(1);
-    }
-    const std::size_t at = cell.find(mark);
-    const auto digits = [](std::string_view part) {
-        return !part.empty() && std::ranges::all_of(part, [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        });
-    };
-    return at != std::string_view::npos && digits(cell.substr(0, at)) &&
-           digits(cell.substr(at + 1));
-}
 
 void replaceMark(std::string& cell, char from, char to) {
     std::ranges::replace(cell, from, to);
@@ -167,7 +148,7 @@ PagerSheetRead parseSheet(std::string_view bytes) {
                                "' is not a field name of show (T1[1], Freq, BS_Period, ...).");
         }
         if (std::ranges::any_of(sheet.columns,
-                                [&](const FieldRef& named) { return sameField(named, *ref); })) {
+                                [&](const FieldRef& named) { return named == *ref; })) {
             return refused(0, column, fieldRefName(*ref) + " has two columns in the header.");
         }
         sheet.columns.push_back(*ref);
@@ -198,6 +179,20 @@ PagerSheetRead parseSheet(std::string_view bytes) {
 }
 
 } // namespace
+
+bool isDecimal(std::string_view cell, char mark) {
+    if (cell.starts_with('-') || cell.starts_with('+')) {
+        cell.remove_prefix(1);
+    }
+    const std::size_t at = cell.find(mark);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    return at != std::string_view::npos && digits(cell.substr(0, at)) &&
+           digits(cell.substr(at + 1));
+}
 
 std::optional<SheetCharacter> characterOutsideEncoding(const PagerSheet& sheet) {
     if (sheet.dialect.encoding != SheetEncoding::Windows1252) {
@@ -267,7 +262,7 @@ std::string formatPagerSheet(const PagerSheet& sheet) {
     for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
         const auto own = c < sheet.headings.size() ? parseFieldRef(sheet.headings[c])
                                                    : std::optional<FieldRef>{};
-        text.header.push_back(own && sameField(*own, sheet.columns[c])
+        text.header.push_back(own && *own == sheet.columns[c]
                                   ? sheet.headings[c]
                                   : fieldRefName(sheet.columns[c]));
     }
@@ -317,7 +312,7 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
         return std::nullopt;
     }
     const auto column = std::ranges::find_if(
-        values, [&](const FieldAssignment& value) { return sameField(value.ref, result.refused); });
+        values, [&](const FieldAssignment& value) { return value.ref == result.refused; });
     const int number = static_cast<int>(row) + 1;
     const std::string name = fieldRefName(result.refused);
     const std::string caption = fieldCaption(result.refused);
@@ -326,22 +321,32 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
     int index = -1;
     if (column != values.end()) {
         message += " holds \"" + shortened(cellInDialect(column->text, sheet.dialect)) + "\"";
-        const auto at = std::ranges::find_if(
-            sheet.columns, [&](const FieldRef& ref) { return sameField(ref, result.refused); });
+        const auto at = std::ranges::find(sheet.columns, result.refused);
         index = static_cast<int>(at - sheet.columns.begin()) + 1;
     }
     return SheetError{number, index, message + ": " + escaped(result.message)};
 }
 
-SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode) {
-    SheetImages checked;
-    checked.images.reserve(sheet.rows.size());
+std::optional<SheetError> applyEachRow(const ConfigImage& base, const PagerSheet& sheet,
+                                       ToneMode mode,
+                                       const std::function<void(const ConfigImage&)>& take) {
     for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
         ConfigImage image = base;
         if (auto error = applyRow(image, sheet, row, mode)) {
-            return {{}, std::move(error)};
+            return error;
         }
-        checked.images.push_back(image);
+        take(image);
+    }
+    return std::nullopt;
+}
+
+SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode) {
+    SheetImages checked;
+    checked.images.reserve(sheet.rows.size());
+    if (auto error = applyEachRow(base, sheet, mode, [&](const ConfigImage& image) {
+            checked.images.push_back(image);
+        })) {
+        return {{}, std::move(error)};
     }
     return checked;
 }

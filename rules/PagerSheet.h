@@ -7,6 +7,7 @@
 #include "rules/ToneRules.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,6 +86,12 @@ struct SheetImages {
 };
 SheetImages checkRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode);
 
+// Each row applied to the base in turn, its configuration handed to `take`;
+// the first row refused ends it.
+std::optional<SheetError> applyEachRow(const ConfigImage& base, const PagerSheet& sheet,
+                                       ToneMode mode,
+                                       const std::function<void(const ConfigImage&)>& take);
+
 // A character a sheet read as Windows-1252 holds and the code page lacks,
 // and its cell (row 0 the header, 1.. the pagers; column 0 the label, 1..
 // the fields): what keeps the sheet from being saved as it was read.
@@ -94,6 +101,10 @@ struct SheetCharacter {
     std::string character;
 };
 std::optional<SheetCharacter> characterOutsideEncoding(const PagerSheet& sheet);
+
+// "669.9" or "-0,5": digits, one decimal mark, digits. Only such cells change
+// their mark, so a label-like value with a comma in it stays as it is.
+bool isDecimal(std::string_view cell, char mark);
 
 // A field's cell as the sheet writes it: "669,9" in a sheet of decimal
 // commas.

@@ -83,8 +83,7 @@ std::vector<QWidget*> BoundControls::labels(std::span<const std::string_view> na
 
 void BoundControls::forEach(const FieldRef& ref, bool value, void (QWidget::*set)(bool)) {
     for (const BoundControl& control : bound) {
-        if (control.ref.def == ref.def && control.ref.call == ref.call &&
-            control.role() == ControlRole::Value) {
+        if (control.ref == ref && control.role() == ControlRole::Value) {
             (control.widget->*set)(value);
             for (QLabel* label : control.labels) {
                 (label->*set)(value);
