@@ -60,7 +60,7 @@ readPagerSheet(const std::string& path, const ConfigImage& base, ToneMode mode, 
         }
         pager.label = std::move(sheet.rows[row].label);
         // The row's image holds what its cells said: they are done with.
-        std::vector<std::string>().swap(sheet.rows[row].cells);
+        sheet.rows[row].cells.release();
     }
     return pagers;
 }

@@ -106,14 +106,20 @@ std::optional<SheetError> FleetModel::rowConfiguration(int row, ConfigImage& ima
     return applyRow(image, fleet, static_cast<std::size_t>(row), kToneMode);
 }
 
-const std::string& FleetModel::cellText(int row, int column) const {
+std::string FleetModel::cellText(int row, int column) const {
+    return std::string(cellView(row, column));
+}
+
+std::string_view FleetModel::cellView(int row, int column) const {
     const PagerRow& cells = fleet.rows[static_cast<std::size_t>(row)];
-    return column == 0 ? cells.label : cells.cells[static_cast<std::size_t>(column - 1)];
+    return column == 0 ? std::string_view(cells.label)
+                       : cells.cells[static_cast<std::size_t>(column - 1)];
 }
 
 std::string FleetModel::shownText(int row, int column) const {
-    const std::string& text = cellText(row, column);
-    return text.empty() && column > 0 ? baseTexts[static_cast<std::size_t>(column - 1)] : text;
+    const std::string_view text = cellView(row, column);
+    return std::string(text.empty() && column > 0 ? baseTexts[static_cast<std::size_t>(column - 1)]
+                                                  : text);
 }
 
 std::string FleetModel::displayText(int row, int column) const {
@@ -122,7 +128,11 @@ std::string FleetModel::displayText(int row, int column) const {
 
 void FleetModel::setCell(int row, int column, const std::string& text) {
     PagerRow& cells = fleet.rows[static_cast<std::size_t>(row)];
-    (column == 0 ? cells.label : cells.cells[static_cast<std::size_t>(column - 1)]) = text;
+    if (column == 0) {
+        cells.label = text;
+    } else {
+        cells.cells.set(static_cast<std::size_t>(column - 1), text);
+    }
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell);
     if (column == 0) {
@@ -166,8 +176,7 @@ void FleetModel::insertFieldColumn(int at, const FieldRef& ref, std::vector<std:
     baseTexts.insert(baseTexts.begin() + static_cast<std::ptrdiff_t>(field),
                      fieldCellText(baseImage, ref));
     for (std::size_t r = 0; r < fleet.rows.size(); ++r) {
-        auto& rowCells = fleet.rows[r].cells;
-        rowCells.insert(rowCells.begin() + static_cast<std::ptrdiff_t>(field), std::move(cells[r]));
+        fleet.rows[r].cells.insert(field, cells[r]);
     }
     endInsertColumns();
     replanAll();
@@ -180,8 +189,8 @@ std::vector<std::string> FleetModel::takeFieldColumn(int at) {
     std::vector<std::string> cells;
     cells.reserve(fleet.rows.size());
     for (PagerRow& row : fleet.rows) {
-        cells.push_back(std::move(row.cells[static_cast<std::size_t>(field)]));
-        row.cells.erase(row.cells.begin() + field);
+        cells.emplace_back(row.cells[static_cast<std::size_t>(field)]);
+        row.cells.erase(static_cast<std::size_t>(field));
     }
     fleet.columns.erase(fleet.columns.begin() + field);
     baseTexts.erase(baseTexts.begin() + field);
@@ -380,7 +389,7 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const {
     }
     const int row = index.row();
     const int column = index.column();
-    const bool fromBase = column > 0 && cellText(row, column).empty();
+    const bool fromBase = column > 0 && cellView(row, column).empty();
     const bool marked = cellInFinding(row, column);
     switch (role) {
     case Qt::DisplayRole:

@@ -40,7 +40,7 @@ public:
     // The base with the row's values set by set's rules.
     std::optional<SheetError> rowConfiguration(int row, ConfigImage& image) const;
     // The text of a cell as the sheet holds it (empty: the base's value).
-    const std::string& cellText(int row, int column) const;
+    std::string cellText(int row, int column) const;
     // What a cell shows: its text, or the base's value.
     std::string shownText(int row, int column) const;
     // shownText in the sheet's own decimal sign, as the table shows it.
@@ -91,6 +91,7 @@ signals:
     void planChanged();
 
 private:
+    std::string_view cellView(int row, int column) const;
     // What the findings listed say of a row.
     struct RowMark {
         bool overlap = false;

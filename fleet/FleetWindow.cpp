@@ -324,7 +324,7 @@ void TFleetWindow::newFleet() {
     for (const char* name : kNewFleetColumns) {
         sheet.columns.push_back(*parseFieldRef(name));
     }
-    sheet.rows.push_back({std::string(), std::vector<std::string>(sheet.columns.size())});
+    sheet.rows.emplace_back().cells.resize(sheet.columns.size());
     FleetRows rows = applyRows(base->first, sheet, FleetModel::kToneMode);
     fleet->open(std::move(sheet), base->first, std::move(rows), QString(), base->second);
     loadRecord();

@@ -54,7 +54,7 @@ std::optional<int> rowNumber(std::string_view text) {
     return value;
 }
 
-std::optional<FleetRecordLine> recordLine(std::vector<std::string>& cells) {
+std::optional<FleetRecordLine> recordLine(const SheetCells& cells) {
     if (cells.size() != kColumns && cells.size() != kColumns - 1) {
         return std::nullopt;
     }
@@ -71,12 +71,12 @@ std::optional<FleetRecordLine> recordLine(std::vector<std::string>& cells) {
         }
         line.row = *row;
     }
-    line.label = std::move(cells[1]);
-    line.time = std::move(cells[3]);
-    line.firmware = std::move(cells[4]);
-    line.message = std::move(cells[5]);
+    line.label = cells[1];
+    line.time = cells[3];
+    line.firmware = cells[4];
+    line.message = cells[5];
     if (cells.size() == kColumns) {
-        line.digest = std::move(cells[6]);
+        line.digest = cells[6];
     }
     return line;
 }
@@ -151,7 +151,7 @@ FleetRecordText parseFleetRecord(std::string_view bytes) {
         return text;
     }
     std::string joined;
-    for (const std::string& cell : header->cells) {
+    for (const std::string_view cell : header->cells) {
         joined += joined.empty() ? "" : ",";
         joined += cell;
     }

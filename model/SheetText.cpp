@@ -35,7 +35,7 @@ enum class LineEnd { None, Lf, CrLf };
 // One line of cells, which quoted line breaks may spread over several text
 // lines.
 struct Record {
-    std::vector<std::string> cells{1};
+    SheetCells cells{""};
     std::vector<bool> quoted{false}; // per cell: read from double quotes
     LineEnd end = LineEnd::None;
     int strayQuotes = 0; // quotes inside unquoted cells
@@ -46,7 +46,7 @@ struct Record {
     // A line of nothing but spaces (and tabs where they do not separate).
     bool blank() const {
         return cells.size() == 1 && !quoted.front() &&
-               cells.front().find_first_not_of(" \t") == std::string::npos;
+               cells.front().find_first_not_of(" \t") == std::string_view::npos;
     }
 };
 
@@ -65,16 +65,16 @@ public:
     // `expected`: the cells a line is likely to hold, room made for at once.
     Record next(std::size_t most, std::size_t expected = 1) {
         Record record;
-        record.cells.reserve(std::min(expected, most));
+        record.cells.reserve(std::min(expected, most), 0);
         record.quoted.reserve(std::min(expected, most));
         bool quoted = false;
         bool fresh = true; // nothing read into the current cell yet
         while (at_ < text_.size()) {
             const char c = text_[at_++];
-            std::string& cell = record.cells.back();
+            SheetCells& cells = record.cells;
             if (quoted) {
                 if (c == '"' && at_ < text_.size() && text_[at_] == '"') {
-                    cell += '"';
+                    cells.appendToBack("\"");
                     ++at_;
                 } else if (c == '"') {
                     quoted = false;
@@ -83,7 +83,7 @@ public:
                     const std::size_t end = std::min(text_.find('"', at_), text_.size());
                     const std::string_view run = text_.substr(at_ - 1, end - at_ + 1);
                     line_ += static_cast<int>(std::ranges::count(run, '\n'));
-                    cell += run;
+                    cells.appendToBack(run);
                     at_ = end;
                 }
             } else if (c == '"' && fresh) {
@@ -96,7 +96,7 @@ public:
                     record.tooMany = true;
                     return record;
                 }
-                record.cells.emplace_back();
+                record.cells.push_back({});
                 record.quoted.push_back(false);
                 fresh = true;
             } else if (c == '\n' || c == '\r') {
@@ -113,7 +113,7 @@ public:
                 while (at_ < text_.size() && !ends(text_[at_])) {
                     ++at_;
                 }
-                cell += text_.substr(start, at_ - start);
+                cells.appendToBack(text_.substr(start, at_ - start));
                 fresh = false;
             }
         }
@@ -177,7 +177,7 @@ struct QuoteEvidence {
 
 void addQuoteEvidence(QuoteEvidence& evidence, const Record& record, char separator) {
     for (std::size_t i = 0; i < record.cells.size(); ++i) {
-        const std::string& cell = record.cells[i];
+        const std::string_view cell = record.cells[i];
         if (!record.quoted[i]) {
             const bool decimalComma = separator == ';' && cell.find(',') != std::string::npos &&
                                       looksNumeric(cell);
@@ -321,17 +321,17 @@ struct LineQuoting {
     bool first = false;      // the first cell
 };
 
-void appendLine(std::string& out, const std::vector<std::string>& cells,
-                const LineQuoting& quoting) {
+template <typename Cells>
+void appendLine(std::string& out, const Cells& cells, const LineQuoting& quoting) {
     const bool alone = cells.size() == 1;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i != 0) {
             out += quoting.separator;
         }
-        const std::string& cell = cells[i];
+        const std::string_view cell = cells[i];
         const bool quoted =
             needsQuotes(cell, quoting.separator, alone) || (i == 0 && quoting.first) ||
-            (quoting.separators && cell.find_first_of(kSeparatorChars) != std::string::npos) ||
+            (quoting.separators && cell.find_first_of(kSeparatorChars) != std::string_view::npos) ||
             (quoting.style == SheetQuoting::TextCells && !cell.empty() && !looksNumeric(cell));
         if (quoted) {
             appendQuoted(out, cell);
@@ -381,16 +381,29 @@ bool startsWithByteOrderMark(std::string_view bytes) {
            bytes.starts_with("\xFE\xFF");
 }
 
+// Text cells that need no quotes, as read: bare or in quotes, and of these
+// the quoted ones on data lines (a header cell may be quoted for another
+// separator in it, whatever the style).
+struct TextCellCount {
+    std::size_t bare = 0;
+    std::size_t quoted = 0;
+    std::size_t quotedInRows = 0;
+};
+
 // The quoting style of a sheet read: the one that writes its bytes back as
-// read, that of most text cells tried first (a header cell may be quoted for
-// another separator in it, a number for a comma); where neither does (blank
-// lines, a cell quoted by hand), that of most text cells.
-SheetQuoting quotingOf(SheetText& sheet, std::string_view bytes,
-                       const std::array<std::size_t, 2>& textCells) {
-    if (textCells[0] == 0 && textCells[1] == 0) {
-        return SheetQuoting::WhereNeeded; // both styles write the same
+// read, that of most text cells tried first (a number may be quoted for a
+// comma); where neither does (blank lines, a cell quoted by hand), that of
+// most text cells. A text cell read bare rules out quoting every text cell,
+// and one quoted on a data line rules out quoting only where needed: where
+// that leaves one style, the sheet need not be written to tell.
+SheetQuoting quotingOf(SheetText& sheet, std::string_view bytes, const TextCellCount& textCells) {
+    const bool mostQuoted = textCells.quoted > textCells.bare;
+    if (textCells.quoted == 0) {
+        return SheetQuoting::WhereNeeded;
     }
-    const bool mostQuoted = textCells[1] > textCells[0];
+    if (textCells.bare == 0 && textCells.quotedInRows > 0) {
+        return SheetQuoting::TextCells;
+    }
     const std::array styles{mostQuoted ? SheetQuoting::TextCells : SheetQuoting::WhereNeeded,
                             mostQuoted ? SheetQuoting::WhereNeeded : SheetQuoting::TextCells};
     for (const SheetQuoting style : styles) {
@@ -451,13 +464,17 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
                              : bom ? SheetEncoding::Utf8WithBom
                                    : SheetEncoding::Utf8;
     sheet.dialect.separator = findSeparator(bytes, mostColumns, mostRows);
-    const auto decoded = [utf8](std::string& cell) {
+    const auto decoded = [utf8](SheetCells& cells) {
         if (!utf8) {
-            cell = windows1252ToUtf8(cell);
+            SheetCells text;
+            for (const std::string_view cell : cells) {
+                text.push_back(windows1252ToUtf8(cell));
+            }
+            cells = std::move(text);
         }
     };
     // Text cells read bare and from quotes: the quoting style.
-    std::array<std::size_t, 2> textCells{};
+    TextCellCount textCells;
     const char separator = separatorChar(sheet.dialect.separator);
     if (filledLines(bytes, separator, mostRows + 1) > mostRows + 1) {
         return refusal(SheetTextFault::TooManyRows, static_cast<int>(mostRows) + 1,
@@ -487,13 +504,14 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
         sheet.dialect.finalLineEnd = record.end != LineEnd::None;
         for (std::size_t i = 0; i < record.cells.size(); ++i) {
             if (tellsQuoting(record.cells[i], separator, record.cells.size() == 1)) {
-                ++textCells[record.quoted[i] ? 1 : 0];
+                ++(record.quoted[i] ? textCells.quoted : textCells.bare);
+                textCells.quotedInRows += record.quoted[i] && !header ? 1 : 0;
             }
-            decoded(record.cells[i]);
         }
+        decoded(record.cells);
         if (header) {
             sheet.dialect.crlf = record.end == LineEnd::CrLf;
-            sheet.header = std::move(record.cells);
+            sheet.header = record.cells.strings();
             header = false;
             continue;
         }
@@ -501,6 +519,7 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
             return refusal(SheetTextFault::TooManyRows, row,
                            "more than " + std::to_string(mostRows) + " rows.");
         }
+        record.cells.shrink_to_fit();
         sheet.rows.push_back(std::move(record.cells));
         sheet.lineOfRow.push_back(line);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SheetCells.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ struct SheetDialect {
 struct SheetText {
     SheetDialect dialect;
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<SheetCells> rows;
     std::vector<int> lineOfRow;
 };
 
@@ -64,7 +66,7 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns, st
 // line starts; nothing when the text ends before the line does, as a file
 // being appended to may when it is read.
 struct SheetLine {
-    std::vector<std::string> cells;
+    SheetCells cells;
     std::size_t next = 0;
 };
 std::optional<SheetLine> readSheetLine(std::string_view text, std::size_t at, char separator);

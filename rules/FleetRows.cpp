@@ -42,9 +42,9 @@ CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::
     const PagerRow& cells = sheet.rows.at(row);
     std::vector<FieldAssignment> values;
     for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
-        const std::string& cell = c + 1 == column ? text : cells.cells[c];
+        const std::string_view cell = c + 1 == column ? std::string_view(text) : cells.cells[c];
         if (!cell.empty()) {
-            values.push_back({sheet.columns[c], cell});
+            values.push_back({sheet.columns[c], std::string(cell)});
         }
     }
     ConfigImage image = base;
@@ -62,7 +62,7 @@ RowEntry fleetRowOf(const ConfigImage& base, const PagerSheet& sheet,
     std::vector<FieldAssignment> values;
     for (const FieldRef& ref : sheet.columns) {
         row.cells.push_back(fieldCellText(configuration, ref));
-        values.push_back({ref, row.cells.back()});
+        values.push_back({ref, std::string(row.cells.back())});
     }
     ConfigImage image = base;
     if (const EntryResult entry = enterFields(image, values, mode); !entry.accepted) {

@@ -32,7 +32,7 @@ void takeDecimalMark(PagerSheet& sheet) {
     bool commas = false;
     bool points = false;
     for (const PagerRow& row : sheet.rows) {
-        for (const std::string& cell : row.cells) {
+        for (const std::string_view cell : row.cells) {
             commas = commas || isDecimal(cell, ',');
             points = points || isDecimal(cell, '.');
         }
@@ -42,9 +42,11 @@ void takeDecimalMark(PagerSheet& sheet) {
         return;
     }
     for (PagerRow& row : sheet.rows) {
-        for (std::string& cell : row.cells) {
-            if (isDecimal(cell, ',')) {
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            if (isDecimal(row.cells[c], ',')) {
+                std::string cell(row.cells[c]);
                 replaceMark(cell, ',', '.');
+                row.cells.set(c, cell);
             }
         }
     }
@@ -156,9 +158,9 @@ PagerSheetRead parseSheet(std::string_view bytes) {
     }
     sheet.rows.reserve(text.rows.size());
     for (std::size_t r = 0; r < text.rows.size(); ++r) {
-        std::vector<std::string>& cells = text.rows[r];
+        SheetCells& cells = text.rows[r];
         const int row = static_cast<int>(r) + 1;
-        std::string label = sheet.hasLabel ? std::move(cells.front()) : std::string{};
+        std::string label = sheet.hasLabel ? std::string(cells.front()) : std::string{};
         if (cells.size() != text.header.size()) {
             return refused(row, -1,
                            rowName(row, label) + ": " + std::to_string(cells.size()) +
@@ -171,7 +173,7 @@ PagerSheetRead parseSheet(std::string_view bytes) {
                                " bytes; a label takes at most " + std::to_string(kMostLabelBytes) +
                                ".");
         }
-        cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(first));
+        cells.eraseFront(first);
         sheet.rows.push_back({std::move(label), std::move(cells)});
     }
     takeDecimalMark(sheet);
@@ -268,13 +270,12 @@ std::string formatPagerSheet(const PagerSheet& sheet) {
     }
     text.rows.reserve(sheet.rows.size());
     for (const PagerRow& row : sheet.rows) {
-        std::vector<std::string> cells;
-        cells.reserve(row.cells.size() + 1);
+        SheetCells cells;
         if (sheet.hasLabel) {
             cells.push_back(row.label);
         }
-        for (const std::string& cell : row.cells) {
-            cells.push_back(cellInDialect(cell, sheet.dialect));
+        for (const std::string_view cell : row.cells) {
+            cells.push_back(cellInDialect(std::string(cell), sheet.dialect));
         }
         text.rows.push_back(std::move(cells));
     }
@@ -304,7 +305,7 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
     std::vector<FieldAssignment> values;
     for (std::size_t c = 0; c < sheet.columns.size() && c < pager.cells.size(); ++c) {
         if (!pager.cells[c].empty()) {
-            values.push_back({sheet.columns[c], pager.cells[c]});
+            values.push_back({sheet.columns[c], std::string(pager.cells[c])});
         }
     }
     const EntryResult result = enterSheetCells(image, values, mode);

@@ -21,8 +21,8 @@
 // rules take it ('.' decimals); the dialect converts on the way in and out.
 
 struct PagerRow {
-    std::string label;              // UTF-8, at most kMostLabelBytes
-    std::vector<std::string> cells; // one per column
+    std::string label; // UTF-8, at most kMostLabelBytes
+    SheetCells cells;  // one per column
 };
 
 struct PagerSheet {

@@ -49,8 +49,8 @@ TEST_P(ExportedSheet, IsReadWrittenBackAndApplied) {
     EXPECT_EQ(sheet.rows[1].label, "L\xC3\xB6schzug S\xC3\xBC"
                                    "d, Wache 2");
     EXPECT_EQ(sheet.rows[2].label, c.lastLabel);
-    EXPECT_EQ(sheet.rows[0].cells, (std::vector<std::string>{"669.9", "707.3", "1.5"}));
-    EXPECT_EQ(sheet.rows[1].cells, (std::vector<std::string>{"1006.9", "", "0.3"}));
+    EXPECT_EQ(sheet.rows[0].cells.strings(), (std::vector<std::string>{"669.9", "707.3", "1.5"}));
+    EXPECT_EQ(sheet.rows[1].cells.strings(), (std::vector<std::string>{"1006.9", "", "0.3"}));
     EXPECT_EQ(formatPagerSheet(sheet), bytes);
 
     const SheetImages checked = checkRows(defaultImage(), sheet, ToneMode::Standard);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PagerSheet, EditsAreWrittenInTheSheetsOwnWords) {
     PagerSheet sheet = parsed(fixture("calc-semicolon.csv"));
-    sheet.rows[1].cells[1] = "707.3";
+    sheet.rows[1].cells.set(1, "707.3");
     sheet.columns.push_back(fieldRef("BS_Period"));
     for (PagerRow& row : sheet.rows) {
         row.cells.push_back("10");
@@ -117,7 +117,7 @@ TEST(PagerSheet, EditsAreWrittenInTheSheetsOwnWords) {
     for (const Case& c : cases) {
         PagerSheet edited = parsed(c.bytes);
         EXPECT_EQ(formatPagerSheet(edited), c.bytes);
-        edited.rows[0].cells[0] = "669.9";
+        edited.rows[0].cells.set(0, "669.9");
         EXPECT_EQ(formatPagerSheet(edited), c.written);
     }
 }
@@ -127,7 +127,7 @@ TEST(PagerSheet, EditsAreWrittenInTheSheetsOwnWords) {
 TEST(PagerSheet, QuotedTextCellsStayQuotedWhenEdited) {
     PagerSheet sheet = parsed(fixture("calc-quoted-comma.csv"));
     sheet.rows[0].label = "unit A2";
-    sheet.rows[1].cells[1] = "707.3";
+    sheet.rows[1].cells.set(1, "707.3");
     sheet.columns.push_back(fieldRef("BS_Period"));
     for (PagerRow& row : sheet.rows) {
         row.cells.push_back("10");
@@ -280,7 +280,7 @@ TEST(PagerSheet, ATypedCellIsJudgedWithItsRow) {
     const RowEntry row = fleetRowOf(defaultImage(), sheet, configuration, ToneMode::Standard);
     ASSERT_TRUE(row.row) << row.refusal;
     EXPECT_EQ(row.row->label, "");
-    EXPECT_EQ(row.row->cells, (std::vector<std::string>{"669.9", "20"}));
+    EXPECT_EQ(row.row->cells.strings(), (std::vector<std::string>{"669.9", "20"}));
 }
 
 // Spreadsheets write a number to the decimals its cell's format shows; the

@@ -19,9 +19,9 @@ TEST(SheetText, QuotedCellsHoldSeparatorsQuotesAndLineBreaks) {
     const SheetText sheet = parsed("a;b\n\"x;\"\"y\"\"\r\nz\";\"\"\n\n  \nq\"r;s\n");
     EXPECT_EQ(sheet.dialect.separator, SheetSeparator::Semicolon);
     ASSERT_EQ(sheet.rows.size(), 2U);
-    EXPECT_EQ(sheet.rows[0], (std::vector<std::string>{"x;\"y\"\r\nz", ""}));
+    EXPECT_EQ(sheet.rows[0].strings(), (std::vector<std::string>{"x;\"y\"\r\nz", ""}));
     // A quote inside an unquoted cell is a character; blank lines are dropped.
-    EXPECT_EQ(sheet.rows[1], (std::vector<std::string>{"q\"r", "s"}));
+    EXPECT_EQ(sheet.rows[1].strings(), (std::vector<std::string>{"q\"r", "s"}));
     EXPECT_EQ(sheet.lineOfRow, (std::vector<int>{2, 6}));
 }
 
@@ -60,7 +60,8 @@ TEST(SheetText, Windows1252IsReadAndWrittenBackOrElseUtf8WithBom) {
                              "d \x80\n");
     EXPECT_EQ(sheet.rows[0][0], "L\xC3\xB6schzug S\xC3\xBC"
                                 "d \xE2\x82\xAC");
-    sheet.rows[0][0] += " \xE2\x86\x92"; // an arrow the code page lacks
+    // An arrow the code page lacks.
+    sheet.rows[0].set(0, std::string(sheet.rows[0][0]) + " \xE2\x86\x92");
     EXPECT_EQ(formatSheetText(sheet), "\xEF\xBB\xBFlabel\nL\xC3\xB6schzug S\xC3\xBC"
                                       "d \xE2\x82\xAC \xE2\x86\x92\n");
 }
@@ -104,12 +105,18 @@ TEST(SheetText, WhatIsWrittenReadsBackTheSame) {
         SheetText sheet;
         sheet.dialect = c.dialect;
         sheet.header = c.header;
-        sheet.rows = c.rows;
+        for (const auto& row : c.rows) {
+            sheet.rows.emplace_back(row);
+        }
         const std::string written = formatSheetText(sheet);
         EXPECT_EQ(written, c.bytes);
         const SheetText read = parsed(written);
         EXPECT_EQ(read.header, c.header) << c.bytes;
-        EXPECT_EQ(read.rows, c.rows) << c.bytes;
+        std::vector<std::vector<std::string>> rows;
+        for (const SheetCells& row : read.rows) {
+            rows.push_back(row.strings());
+        }
+        EXPECT_EQ(rows, c.rows) << c.bytes;
         EXPECT_EQ(read.dialect, c.read) << c.bytes;
     }
 }
