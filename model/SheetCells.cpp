@@ -98,8 +98,13 @@ void SheetCells::release() {
 }
 
 void SheetCells::shrink_to_fit() {
-    text_.shrink_to_fit();
-    ends_.shrink_to_fit();
+    // Copied only where a quarter or more of the room is spare.
+    if (text_.capacity() - text_.size() > text_.size() / 4) {
+        text_.shrink_to_fit();
+    }
+    if (ends_.capacity() - ends_.size() > ends_.size() / 4) {
+        ends_.shrink_to_fit();
+    }
 }
 
 std::vector<std::string> SheetCells::strings() const {

@@ -45,6 +45,7 @@ public:
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
+    std::size_t textSize() const { return text_.size(); } // the cells' bytes together
     // Const, so that assigning to a cell does not compile: set() changes one.
     const std::string_view operator[](std::size_t i) const;
     const std::string_view at(std::size_t i) const; // std::out_of_range past the end

@@ -62,10 +62,11 @@ public:
     std::size_t position() const { return at_; }
     int line() const { return line_; }
 
-    // `expected`: the cells a line is likely to hold, room made for at once.
-    Record next(std::size_t most, std::size_t expected = 1) {
+    // `expected`: the cells and bytes a line is likely to hold, room made
+    // for at once.
+    Record next(std::size_t most, std::size_t expected = 1, std::size_t expectedBytes = 0) {
         Record record;
-        record.cells.reserve(std::min(expected, most), 0);
+        record.cells.reserve(std::min(expected, most), expectedBytes);
         record.quoted.reserve(std::min(expected, most));
         bool quoted = false;
         bool fresh = true; // nothing read into the current cell yet
@@ -179,8 +180,8 @@ void addQuoteEvidence(QuoteEvidence& evidence, const Record& record, char separa
     for (std::size_t i = 0; i < record.cells.size(); ++i) {
         const std::string_view cell = record.cells[i];
         if (!record.quoted[i]) {
-            const bool decimalComma = separator == ';' && cell.find(',') != std::string::npos &&
-                                      looksNumeric(cell);
+            const bool decimalComma =
+                separator == ';' && cell.find(',') != std::string::npos && looksNumeric(cell);
             evidence.commas += decimalComma ? 1 : 0;
             continue;
         }
@@ -219,8 +220,7 @@ SheetSeparator findSeparator(std::string_view text, std::size_t mostColumns, std
     // Ranked by lines as wide as the header, then what the data lines' cells
     // tell, then the header's quotes: a header cell may be quoted to keep a
     // separator in it from being taken.
-    using Rank =
-        std::tuple<std::size_t, std::size_t, std::size_t, std::ptrdiff_t, std::ptrdiff_t>;
+    using Rank = std::tuple<std::size_t, std::size_t, std::size_t, std::ptrdiff_t, std::ptrdiff_t>;
     std::optional<Rank> best;
     SheetSeparator found = readings.front().separator;
     for (Reading& reading : readings) {
@@ -259,7 +259,7 @@ SheetSeparator findSeparator(std::string_view text, std::size_t mostColumns, std
 std::size_t filledLines(std::string_view text, char separator, std::size_t most) {
     std::size_t count = 0;
     bool quoted = false;
-    bool fresh = true;  // at a cell's start
+    bool fresh = true;   // at a cell's start
     bool filled = false; // the line so far is more than spaces
     for (std::size_t at = 0; at < text.size() && count <= most; ++at) {
         const char c = text[at];
@@ -476,17 +476,21 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     // Text cells read bare and from quotes: the quoting style.
     TextCellCount textCells;
     const char separator = separatorChar(sheet.dialect.separator);
-    if (filledLines(bytes, separator, mostRows + 1) > mostRows + 1) {
+    const std::size_t lines = filledLines(bytes, separator, mostRows + 1);
+    if (lines > mostRows + 1) {
         return refusal(SheetTextFault::TooManyRows, static_cast<int>(mostRows) + 1,
                        "more than " + std::to_string(mostRows) + " rows.");
     }
+    sheet.rows.reserve(lines == 0 ? 0 : lines - 1);
+    sheet.lineOfRow.reserve(lines == 0 ? 0 : lines - 1);
     RecordReader reader(bytes, separator);
     bool header = true;
     while (!reader.done()) {
         const int line = reader.line();
         // Data lines hold as many cells as the header: a sheet of many rows
         // takes no more memory than they need.
-        Record record = reader.next(mostColumns, sheet.header.size());
+        const std::size_t lastBytes = sheet.rows.empty() ? 0 : sheet.rows.back().textSize();
+        Record record = reader.next(mostColumns, sheet.header.size(), lastBytes + lastBytes / 8);
         const int row = header ? 0 : static_cast<int>(sheet.rows.size()) + 1;
         if (record.openQuote) {
             return refusal(SheetTextFault::OpenQuote, row,

@@ -4,13 +4,14 @@
 #include "rules/BehaviourRules.h"
 #include "rules/ChannelStep.h"
 #include "rules/FrequencyDigits.h"
-#include "rules/Synthesizer.h"
 #include "rules/KeyFilters.h"
 #include "rules/NumberRules.h"
+#include "rules/Synthesizer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -55,6 +56,39 @@ std::string normalized(std::string_view text) {
     return out;
 }
 
+// How a caption, normalized as it is read, compares with a wanted text
+// already normalized: the same, starting with it, or neither. Nothing is
+// allocated: a sheet of 100,000 rows asks this millions of times.
+enum class CaptionMatch { None, Prefix, Whole };
+
+CaptionMatch matchCaption(std::string_view caption, std::string_view wanted) {
+    std::size_t at = 0;
+    bool blank = false; // blanks read since the last character, after the first
+    for (const char c : caption) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = at != 0;
+            continue;
+        }
+        if (at == wanted.size()) {
+            return CaptionMatch::Prefix;
+        }
+        if (blank) {
+            if (wanted[at] != ' ') {
+                return CaptionMatch::None;
+            }
+            blank = false;
+            if (++at == wanted.size()) {
+                return CaptionMatch::Prefix;
+            }
+        }
+        if (wanted[at] != static_cast<char>(std::tolower(static_cast<unsigned char>(c)))) {
+            return CaptionMatch::None;
+        }
+        ++at;
+    }
+    return at == wanted.size() ? CaptionMatch::Whole : CaptionMatch::None;
+}
+
 // An item by its caption, or by the start of exactly one caption; the unit
 // shown beside the list may follow ("1.5 %").
 std::optional<int> findItem(std::span<const std::string_view> items, std::string_view text,
@@ -67,11 +101,11 @@ std::optional<int> findItem(std::span<const std::string_view> items, std::string
     std::optional<int> prefixMatch;
     int prefixMatches = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string item = normalized(items[i]);
-        if (item == wanted) {
+        const CaptionMatch match = matchCaption(items[i], wanted);
+        if (match == CaptionMatch::Whole) {
             return static_cast<int>(i);
         }
-        if (!wanted.empty() && item.starts_with(wanted)) {
+        if (!wanted.empty() && match == CaptionMatch::Prefix) {
             prefixMatch = static_cast<int>(i);
             ++prefixMatches;
         }
@@ -86,11 +120,15 @@ std::string notAnItem(std::string_view text, std::string_view name,
 }
 
 std::optional<bool> parseOnOff(std::string_view text) {
-    const std::string t = normalized(text);
-    if (t == "on" || t == "1" || t == "true" || t == "yes") {
+    const auto any = [text](std::initializer_list<std::string_view> words) {
+        return std::ranges::any_of(words, [text](std::string_view word) {
+            return matchCaption(text, word) == CaptionMatch::Whole;
+        });
+    };
+    if (any({"on", "1", "true", "yes"})) {
         return true;
     }
-    if (t == "off" || t == "0" || t == "false" || t == "no") {
+    if (any({"off", "0", "false", "no"})) {
         return false;
     }
     return std::nullopt;
@@ -370,8 +408,10 @@ EntryResult enterFields(ConfigImage& image, std::span<const FieldAssignment> ass
         }
         if (a.text.size() > kMostValueLength) {
             return {false, a.ref,
-                    "a value of " + std::to_string(a.text.size()) + " characters; no field takes "
-                    "more than " + std::to_string(kMostValueLength) + "."};
+                    "a value of " + std::to_string(a.text.size()) +
+                        " characters; no field takes "
+                        "more than " +
+                        std::to_string(kMostValueLength) + "."};
         }
         if (a.ref.def->kind == FieldKind::Frequency) {
             freq = a;

@@ -1,8 +1,8 @@
 #include "rules/FieldRegistry.h"
 #include "model/ByteMap.h"
 #include "model/DefaultImage.h"
-#include "rules/FieldDisplay.h"
 #include "rules/DisplayPass.h"
+#include "rules/FieldDisplay.h"
 #include "rules/FieldEntry.h"
 
 #include <sstream>
@@ -324,6 +324,36 @@ TEST(FieldEntry, StoresNumbersTimesAndLevelsAsTheWindowDoes) {
     EXPECT_EQ(image[field::Reminder], 60);
     EXPECT_EQ(image[field::AlertTime(2)], 5);
     EXPECT_EQ(image[field::GroupRecord(2)], 0x88);
+}
+
+// An item is found by its caption in any case and spacing, or by the start
+// of one caption alone; a switch by its words.
+TEST(FieldEntry, ItemsAndSwitchesAreFoundLoosely) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown; // nothing: refused
+    };
+    const Case cases[]{
+        {"Reminder", "  30   SECOND ", "30  Second"},
+        {"Reminder", "1", "120 Second"},
+        {"Reminder", "dis", "Disable"},
+        {"Reminder", "30S", nullptr},
+        {"Reminder", "", nullptr},
+        {"BandWidth", "3.1%", "3.1 %"},
+        {"SYSVib", " YES ", "on"},
+        {"SYSVib", "Off", "off"},
+        {"SYSVib", "tru", nullptr},
+        {"SYSVib", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        ConfigImage image = defaultImage();
+        const bool accepted = enter(image, {{c.field, c.typed}}).accepted;
+        EXPECT_EQ(accepted, c.shown != nullptr) << c.field << " '" << c.typed << "'";
+        if (accepted && c.shown != nullptr) {
+            EXPECT_EQ(showField(image, named(c.field)).text, c.shown) << c.typed;
+        }
+    }
 }
 
 TEST(FieldEntry, AlertTypeKeepsThePriorityBitAndBitSix) {
