@@ -4,7 +4,13 @@
 #include "rules/FieldDisplay.h"
 #include "rules/FieldEntry.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace {
+
+// Fewer rows than this a thread are not worth the thread.
+constexpr std::size_t kRowsASlice = 4096;
 
 // "Battery Save: ...": a refusal by a field other than the one typed into.
 std::string refusedBy(const FieldRef& ref, const std::string& message) {
@@ -19,14 +25,36 @@ RowFacts rowFacts(const ConfigImage& configuration) {
 }
 
 FleetRows applyRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode mode) {
-    FleetRows applied;
-    applied.rows.reserve(sheet.rows.size());
-    if (auto error = applyEachRow(base, sheet, mode, [&](const ConfigImage& image) {
-            applied.rows.push_back(rowFacts(image));
-        })) {
-        return {{}, std::move(error)};
+    // Rows are independent of each other, so a large sheet is applied in a
+    // few slices at once; the first row refused is the lowest one refused.
+    const std::size_t count = sheet.rows.size();
+    const std::size_t slices = std::clamp<std::size_t>(
+        count / kRowsASlice, 1, std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<RowFacts> facts(count);
+    std::vector<std::optional<SheetError>> refused(slices);
+    const auto applySlice = [&](std::size_t slice) {
+        for (std::size_t row = count * slice / slices; row < count * (slice + 1) / slices; ++row) {
+            ConfigImage image = base;
+            if (auto error = applyRow(image, sheet, row, mode)) {
+                refused[slice] = std::move(error);
+                return;
+            }
+            facts[row] = rowFacts(image);
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t slice = 1; slice < slices; ++slice) {
+            workers.emplace_back(applySlice, slice);
+        }
+        applySlice(0);
     }
-    return applied;
+    for (auto& error : refused) {
+        if (error) {
+            return {{}, std::move(error)};
+        }
+    }
+    return {std::move(facts), std::nullopt};
 }
 
 CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::size_t row,

@@ -63,26 +63,23 @@ TEST_P(ExportedSheet, IsReadWrittenBackAndApplied) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialects, ExportedSheet,
-    testing::Values(Exported{"calc-comma.csv", {}, kMultiLine},
-                    Exported{"calc-semicolon.csv",
-                             {SheetSeparator::Semicolon, SheetEncoding::Utf8, false, true},
-                             kMultiLine + "; 2"},
-                    Exported{"excel-utf8-semicolon.csv",
-                             {SheetSeparator::Semicolon, SheetEncoding::Utf8WithBom, true, true},
-                             kMultiLine},
-                    Exported{"excel-ansi-comma.csv",
-                             {SheetSeparator::Comma, SheetEncoding::Windows1252, true},
-                             kMultiLine + " \xE2\x82\xAC"},
-                    Exported{"excel-tab.txt",
-                             {SheetSeparator::Tab, SheetEncoding::Windows1252, true},
-                             kMultiLine},
-                    Exported{"calc-quoted-comma.csv",
-                             {.quoting = SheetQuoting::TextCells},
-                             kMultiLine},
-                    Exported{"calc-quoted-semicolon.csv",
-                             {.separator = SheetSeparator::Semicolon,
-                              .quoting = SheetQuoting::TextCells},
-                             kMultiLine}),
+    testing::Values(
+        Exported{"calc-comma.csv", {}, kMultiLine},
+        Exported{"calc-semicolon.csv",
+                 {SheetSeparator::Semicolon, SheetEncoding::Utf8, false, true},
+                 kMultiLine + "; 2"},
+        Exported{"excel-utf8-semicolon.csv",
+                 {SheetSeparator::Semicolon, SheetEncoding::Utf8WithBom, true, true},
+                 kMultiLine},
+        Exported{"excel-ansi-comma.csv",
+                 {SheetSeparator::Comma, SheetEncoding::Windows1252, true},
+                 kMultiLine + " \xE2\x82\xAC"},
+        Exported{
+            "excel-tab.txt", {SheetSeparator::Tab, SheetEncoding::Windows1252, true}, kMultiLine},
+        Exported{"calc-quoted-comma.csv", {.quoting = SheetQuoting::TextCells}, kMultiLine},
+        Exported{"calc-quoted-semicolon.csv",
+                 {.separator = SheetSeparator::Semicolon, .quoting = SheetQuoting::TextCells},
+                 kMultiLine}),
     [](const testing::TestParamInfo<Exported>& info) {
         std::string name = info.param.file;
         std::erase_if(name,
@@ -247,6 +244,32 @@ TEST(PagerSheet, EachRowIsAppliedOnceForWhatTheFleetKeeps) {
     EXPECT_EQ(applied.rows[0].plan.bandwidth, 15);
     EXPECT_EQ(applied.rows[0].digest, applied.rows[2].digest);
     EXPECT_NE(applied.rows[0].digest, applied.rows[1].digest);
+}
+
+// A sheet large enough to be applied in slices gives the same facts as one
+// row after another, and names the lowest refused row whichever slice holds it.
+TEST(PagerSheet, ALargeSheetIsAppliedAsRowByRow) {
+    constexpr std::size_t kRows = 20000;
+    std::string text = "label,T1[1],BS_Period\n";
+    for (std::size_t row = 0; row < kRows; ++row) {
+        text += "unit " + std::to_string(row) + (row % 2 == 0 ? ",669.9,20\n" : ",1006.9,\n");
+    }
+    const PagerSheet sheet = parsed(text);
+    const SheetImages checked = checkRows(defaultImage(), sheet, ToneMode::Standard);
+    const FleetRows applied = applyRows(defaultImage(), sheet, ToneMode::Standard);
+    ASSERT_FALSE(applied.error);
+    ASSERT_EQ(applied.rows.size(), kRows);
+    for (std::size_t row = 0; row < kRows; row += 997) {
+        EXPECT_EQ(applied.rows[row].digest, rowFacts(checked.images[row]).digest) << row;
+    }
+
+    PagerSheet refused = sheet;
+    refused.rows[16000].cells.set(1, "9999");
+    refused.rows[7000].cells.set(1, "9999");
+    const FleetRows failed = applyRows(defaultImage(), refused, ToneMode::Standard);
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->row, 7001);
+    EXPECT_TRUE(failed.rows.empty());
 }
 
 // A cell typed into a row is judged with the row over the base and kept as
