@@ -159,7 +159,7 @@ void FleetDocument::discardChanges() {
 
 std::optional<std::string> FleetDocument::enterCell(int row, int column, const std::string& text) {
     CellEntry entry = enterFleetCell(table.base(), table.sheet(), static_cast<std::size_t>(row),
-                                     static_cast<std::size_t>(column), text, FleetModel::kToneMode);
+                                     static_cast<std::size_t>(column), text, Fleet::kToneMode);
     if (!entry.stored) {
         return std::move(entry.refusal);
     }
@@ -175,7 +175,7 @@ void FleetDocument::addRow(int at, PagerRow row) {
 }
 
 std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configuration) {
-    RowEntry entry = fleetRowOf(table.base(), table.sheet(), configuration, FleetModel::kToneMode);
+    RowEntry entry = fleetRowOf(table.base(), table.sheet(), configuration, Fleet::kToneMode);
     if (!entry.row) {
         return std::move(entry.refusal);
     }
@@ -206,7 +206,7 @@ void FleetDocument::sort(int column, Qt::SortOrder order) {
 }
 
 std::optional<std::string> FleetDocument::changeBase(const ConfigImage& base, const QString& path) {
-    if (auto error = applyRows(base, table.sheet(), FleetModel::kToneMode).error) {
+    if (auto error = applyRows(base, table.sheet(), Fleet::kToneMode).error) {
         return error->message;
     }
     steps.push(new BaseStep(*this, base, path));

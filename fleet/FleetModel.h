@@ -1,24 +1,20 @@
 #pragma once
 
-#include "model/ConfigImage.h"
-#include "model/FleetRecord.h"
-#include "rules/FleetRows.h"
-#include "rules/PagerSheet.h"
-#include "rules/TonePlan.h"
+#include "rules/Fleet.h"
 
 #include <QAbstractTableModel>
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A fleet as a table: column 0 the label, then one column per field the
 // sheet sets, headed by the field's caption. An empty cell shows the base's
-// value, greyed. Every change re-checks the tone plan from what each row
-// needs of it, so that an edit re-plans its own row only; the rows and cells
-// of the findings listed are marked with an icon and words. Each row's head
-// says what the record beside the sheet says of it, in words.
+// value, greyed. Every change re-checks the tone plan, re-planning an edited
+// row only; the rows and cells of the findings listed are marked with an icon
+// and words. Each row's head says what the record beside the sheet says of
+// it, in words. What the fleet holds and decides is the core's Fleet; this
+// is how a table shows it.
 class FleetModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -28,23 +24,20 @@ public:
     // A fleet whose every row applies to the base.
     // facts: what applyRows gave for the sheet over the base.
     void setFleet(PagerSheet sheet, const ConfigImage& base, std::vector<RowFacts> facts);
-    const PagerSheet& sheet() const { return fleet; }
-    const ConfigImage& base() const { return baseImage; }
-    // Tones are taken as the main window takes them in Standard Mode.
-    static constexpr ToneMode kToneMode = ToneMode::Standard;
+    const Fleet& fleet() const { return table; }
+    const PagerSheet& sheet() const { return table.sheet(); }
+    const ConfigImage& base() const { return table.base(); }
 
-    // The field of a view column; nothing for the label's.
-    std::optional<FieldRef> fieldOf(int column) const;
-    // The view column of a field; -1 when the sheet does not set it.
-    int columnOf(const FieldRef& ref) const;
-    // The base with the row's values set by set's rules.
-    std::optional<SheetError> rowConfiguration(int row, ConfigImage& image) const;
-    // The text of a cell as the sheet holds it (empty: the base's value).
-    std::string cellText(int row, int column) const;
-    // What a cell shows: its text, or the base's value.
-    std::string shownText(int row, int column) const;
-    // shownText in the sheet's own decimal sign, as the table shows it.
-    std::string displayText(int row, int column) const;
+    std::optional<FieldRef> fieldOf(int column) const { return table.fieldOf(column); }
+    int columnOf(const FieldRef& ref) const { return table.columnOf(ref); }
+    std::optional<SheetError> rowConfiguration(int row, ConfigImage& image) const {
+        return table.rowConfiguration(row, image);
+    }
+    std::string cellText(int row, int column) const {
+        return std::string(table.cellText(row, column));
+    }
+    std::string shownText(int row, int column) const { return table.shownText(row, column); }
+    std::string displayText(int row, int column) const { return table.displayText(row, column); }
 
     // The changes the undo steps make; each re-checks the tone plan.
     void setCell(int row, int column, const std::string& text);
@@ -57,28 +50,21 @@ public:
     void reorder(const std::vector<int>& order);
     void setBase(const ConfigImage& base);
     // The encoding the sheet is saved in from now on.
-    void setEncoding(SheetEncoding encoding) { fleet.dialect.encoding = encoding; }
+    void setEncoding(SheetEncoding encoding) { table.setEncoding(encoding); }
 
     // The order of the rows sorted by what a column shows, numbers by value;
     // rows that show the same keep their order.
     std::vector<int> sortedOrder(int column, Qt::SortOrder order) const;
 
-    // The record's lines, whose last line for a row's number, label and
-    // configuration says whether it is done.
     void setRecord(const std::vector<FleetRecordLine>& lines);
-    // What the record says of the row as it stands; nothing when no line is
-    // about it.
-    std::optional<RecordResult> recordedResult(int row) const;
+    std::optional<RecordResult> recordedResult(int row) const { return table.recordedResult(row); }
     bool rowDone(int row) const { return recordedResult(row) == RecordResult::Verified; }
 
-    const TonePlanCheck& planCheck() const { return check; }
-    // What the plan took of each row, in row order.
-    const std::vector<PlanPager>& rowPlans() const { return plans; }
-    // "row 3 (unit C)": each row as findings name it.
-    std::string pagerName(std::size_t row) const;
-    // A finding in the words px520-cli check prints it.
-    std::string findingText(const PlanFinding& finding) const;
-    std::vector<std::string> planSummary() const;
+    const TonePlanCheck& planCheck() const { return table.planCheck(); }
+    const std::vector<PlanPager>& rowPlans() const { return table.rowPlans(); }
+    std::string pagerName(std::size_t row) const { return table.pagerName(row); }
+    std::string findingText(const PlanFinding& finding) const { return table.findingText(finding); }
+    std::vector<std::string> planSummary() const { return table.planSummary(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -91,35 +77,9 @@ signals:
     void planChanged();
 
 private:
-    std::string_view cellView(int row, int column) const;
-    // What the findings listed say of a row.
-    struct RowMark {
-        bool overlap = false;
-        bool shared = false;
-        std::vector<PlanCall> calls;
-    };
-    RowFacts factsOf(int row) const;
-    void setFacts(int row, RowFacts facts);
-    void replanAll();
-    // changedRow: the one row whose plan changed since the last check, when
-    // only one did; the index is built anew otherwise.
+    // Checks the plan and marks the rows whose findings changed.
     void checkPlan(std::optional<int> changedRow = std::nullopt);
-    bool cellInFinding(int row, int column) const;
     QString markText(int row) const;
 
-    PagerSheet fleet;
-    ConfigImage baseImage{};
-    // The base's value of each field column, as a cell would hold it.
-    std::vector<std::string> baseTexts;
-    std::vector<PlanPager> plans;
-    TonePlanIndex planIndex;
-    std::vector<std::string> digests;
-    // The result of the last record line of each row number, label and
-    // digest.
-    std::unordered_map<std::string, RecordResult> recorded;
-    TonePlanCheck check;
-    std::vector<RowMark> marks;
-    // The rows marked now, so that the next check clears only those.
-    std::vector<int> markedRows;
+    Fleet table;
 };
-

@@ -325,7 +325,7 @@ void TFleetWindow::newFleet() {
         sheet.columns.push_back(*parseFieldRef(name));
     }
     sheet.rows.emplace_back().cells.resize(sheet.columns.size());
-    FleetRows rows = applyRows(base->first, sheet, FleetModel::kToneMode);
+    FleetRows rows = applyRows(base->first, sheet, Fleet::kToneMode);
     fleet->open(std::move(sheet), base->first, std::move(rows), QString(), base->second);
     loadRecord();
     show();
@@ -384,7 +384,7 @@ bool TFleetWindow::openFleetFile(const QString& path) {
     if (!base) {
         return false;
     }
-    FleetRows rows = applyRows(*base, *read.sheet, FleetModel::kToneMode);
+    FleetRows rows = applyRows(*base, *read.sheet, Fleet::kToneMode);
     if (rows.error) {
         messages.exclamation(QFileInfo(path).fileName() + QStringLiteral(": ") +
                              qText(rows.error->message));
@@ -544,7 +544,7 @@ void TFleetWindow::addColumn() {
         // The fields set takes: the base's own value is taken back.
         ConfigImage image = model.base();
         const FieldAssignment same{ref, fieldCellText(image, ref)};
-        if (enterFields(image, std::span(&same, 1), FleetModel::kToneMode).accepted) {
+        if (enterFields(image, std::span(&same, 1), Fleet::kToneMode).accepted) {
             offered.push_back(ref);
         }
     }
@@ -639,7 +639,7 @@ void TFleetWindow::programFleet() {
         return;
     }
     const FleetModel& model = fleet->model();
-    const SheetImages images = checkRows(model.base(), model.sheet(), FleetModel::kToneMode);
+    const SheetImages images = checkRows(model.base(), model.sheet(), Fleet::kToneMode);
     if (images.error) {
         messages.exclamation(qText(images.error->message));
         return;
