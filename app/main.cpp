@@ -1,9 +1,10 @@
+#include "dialogs/Messages.h"
 #include "fleet/FleetWindow.h"
 #include "link/GivenPorts.h"
-#include "model/Version.h"
 #include "link/PortList.h"
+#include "model/Version.h"
 #include "window/FileDialogs.h"
-#include "dialogs/Messages.h"
+#include "window/Languages.h"
 #include "window/TApplication.h"
 #include "window/Unit1.h"
 
@@ -25,6 +26,8 @@ struct Arguments {
     std::vector<std::string> givenPorts;
     // A table file to open at start, as a file manager passes it.
     QString file;
+    // `--lang CODE`: the window's language for this run.
+    QString language;
 };
 
 // The command line is read before the window's application object exists,
@@ -45,9 +48,14 @@ std::optional<Arguments> parseArguments(int& argc, char** argv, int& exitCode) {
         QStringLiteral("Puts the serial port PATH first in the port list; repeatable."),
         QStringLiteral("PATH"));
     parser.addOption(port);
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Shows the window in language CODE: en, de, fr, it or nl."),
+        QStringLiteral("CODE"));
+    parser.addOption(lang);
     // The toolkit's own options, which the window's application object takes.
-    for (const char* name : {"platform", "style", "stylesheet", "qwindowgeometry",
-                             "qwindowtitle", "display"}) {
+    for (const char* name :
+         {"platform", "style", "stylesheet", "qwindowgeometry", "qwindowtitle", "display"}) {
         QCommandLineOption toolkit(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
         toolkit.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(toolkit);
@@ -81,6 +89,15 @@ std::optional<Arguments> parseArguments(int& argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     Arguments arguments;
+    if (parser.isSet(lang)) {
+        arguments.language = parser.value(lang);
+        if (!isWindowLanguage(arguments.language)) {
+            std::cerr << "px520: no language " << arguments.language.toStdString()
+                      << ": en, de, fr, it or nl\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
     for (const QString& path : parser.values(port)) {
         arguments.givenPorts.push_back(path.toStdString());
     }
@@ -99,14 +116,14 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     TApplication app(argc, argv);
+    installLanguage(chosenLanguage(arguments->language));
     MessageBoxes messages;
     QtFileDialogs fileDialogs;
     app.setMessages(&messages);
     try {
-        TForm1 form1(messages, fileDialogs,
-                     [&arguments] {
-                         return withGivenPortsFirst(arguments->givenPorts, listCommPorts());
-                     });
+        TForm1 form1(messages, fileDialogs, [&arguments] {
+            return withGivenPortsFirst(arguments->givenPorts, listCommPorts());
+        });
         form1.setStartFile(arguments->file);
         // Offers itself in form1's File menu; shown when a fleet is begun or opened.
         TFleetWindow fleet(form1, messages, fileDialogs);

@@ -4,6 +4,7 @@
 #include "model/Version.h"
 #include "ui_About.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -22,8 +23,8 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
-    ui->Version->setText(
-        QStringLiteral("Version %1 (%2)").arg(latin1(kVersion), latin1(kReleaseDate)));
+    ui->Version->setText(QCoreApplication::translate("TAboutBox", "Version %1 (%2)")
+                             .arg(latin1(kVersion), latin1(kReleaseDate)));
     connect(LinkLabel::attach(*ui->lblUrl), &LinkLabel::clicked, this, &TAboutBox::lblUrlClick);
     connect(LinkLabel::attach(*ui->lblEmail), &LinkLabel::clicked, this, &TAboutBox::lblEmailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

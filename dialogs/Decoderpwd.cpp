@@ -3,6 +3,7 @@
 #include "dialogs/Messages.h"
 #include "ui_Decoderpwd.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QShowEvent>
 
@@ -47,7 +48,7 @@ void TForm4::btnOKClick() {
         return;
     }
 
-    messages.exclamation(QStringLiteral("Password is Error !"));
+    messages.exclamation(QCoreApplication::translate("TForm4", "Password is Error !"));
     activateWindow();
     edtPwdEnter();
     ui->edtPwd->setFocus();

@@ -1,6 +1,7 @@
 #include "dialogs/Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -73,7 +74,8 @@ SaveChoice MessageBoxes::askToSave(const QString& text) {
 bool MessageBoxes::askToSaveAs(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kMessageCaption), text,
                     QMessageBox::Cancel, ownerOf(parent));
-    QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QCoreApplication::translate("Messages", "Save As..."),
+                                        QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
     box.setEscapeButton(QMessageBox::Cancel);
     runBox(box);

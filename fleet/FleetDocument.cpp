@@ -1,27 +1,20 @@
 #include "fleet/FleetDocument.h"
 
 #include "rules/FleetRows.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <numeric>
-
-namespace {
-
-QString captionOf(const FieldRef& ref) {
-    const std::string caption = fieldCaption(ref);
-    return qText(caption.empty() ? fieldRefName(ref) : caption);
-}
-
-} // namespace
 
 // One cell's text before and after.
 class FleetDocument::CellStep : public QUndoCommand {
 public:
     CellStep(FleetDocument& document, int row, int column, std::string after)
-        : QUndoCommand(column == 0 ? QStringLiteral("Label")
-                                   : captionOf(*document.model().fieldOf(column))),
+        : QUndoCommand(column == 0 ? QCoreApplication::translate("FleetDocument", "Label")
+                                   : fieldCaptionText(*document.model().fieldOf(column))),
           document(document), row(row), column(column),
           before(document.model().cellText(row, column)), after(std::move(after)) {}
 
@@ -66,8 +59,9 @@ private:
 class FleetDocument::ColumnStep : public QUndoCommand {
 public:
     ColumnStep(FleetModel& model, int at, const FieldRef& ref, bool adds)
-        : QUndoCommand((adds ? QStringLiteral("Add Column ") : QStringLiteral("Remove Column ")) +
-                       captionOf(ref)),
+        : QUndoCommand((adds ? QCoreApplication::translate("FleetDocument", "Add Column %1")
+                             : QCoreApplication::translate("FleetDocument", "Remove Column %1"))
+                           .arg(fieldCaptionText(ref))),
           model(model), at(at), ref(ref), adds(adds),
           cells(static_cast<std::size_t>(model.rowCount())) {}
 
@@ -106,9 +100,9 @@ private:
 class FleetDocument::BaseStep : public QUndoCommand {
 public:
     BaseStep(FleetDocument& document, const ConfigImage& after, const QString& afterPath)
-        : QUndoCommand(QStringLiteral("Change Base")), document(document),
-          before(document.model().base()), beforePath(document.baseFile()), after(after),
-          afterPath(afterPath) {}
+        : QUndoCommand(QCoreApplication::translate("FleetDocument", "Change Base")),
+          document(document), before(document.model().base()), beforePath(document.baseFile()),
+          after(after), afterPath(afterPath) {}
 
     void redo() override { document.setBase(after, afterPath); }
     void undo() override { document.setBase(before, beforePath); }
@@ -171,7 +165,8 @@ std::optional<std::string> FleetDocument::enterCell(int row, int column, const s
 
 void FleetDocument::addRow(int at, PagerRow row) {
     row.cells.resize(table.sheet().columns.size());
-    steps.push(new RowStep(table, at, std::move(row), QStringLiteral("Add Row")));
+    steps.push(new RowStep(table, at, std::move(row),
+                           QCoreApplication::translate("FleetDocument", "Add Row")));
 }
 
 std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configuration) {
@@ -179,13 +174,15 @@ std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configurat
     if (!entry.row) {
         return std::move(entry.refusal);
     }
-    steps.push(new RowStep(table, table.rowCount(), std::move(*entry.row),
-                           QStringLiteral("Take Configuration as New Row")));
+    steps.push(
+        new RowStep(table, table.rowCount(), std::move(*entry.row),
+                    QCoreApplication::translate("FleetDocument", "Take Configuration as New Row")));
     return std::nullopt;
 }
 
 void FleetDocument::deleteRow(int row) {
-    steps.push(new RowStep(table, row, std::nullopt, QStringLiteral("Delete Row")));
+    steps.push(new RowStep(table, row, std::nullopt,
+                           QCoreApplication::translate("FleetDocument", "Delete Row")));
 }
 
 void FleetDocument::addColumn(const FieldRef& ref) {
@@ -201,8 +198,10 @@ void FleetDocument::sort(int column, Qt::SortOrder order) {
     if (std::ranges::is_sorted(sorted)) {
         return;
     }
-    const QString by = column == 0 ? QStringLiteral("Label") : captionOf(*table.fieldOf(column));
-    steps.push(new SortStep(table, std::move(sorted), QStringLiteral("Sort by ") + by));
+    const QString by = column == 0 ? QCoreApplication::translate("FleetDocument", "Label")
+                                   : fieldCaptionText(*table.fieldOf(column));
+    steps.push(new SortStep(table, std::move(sorted),
+                            QCoreApplication::translate("FleetDocument", "Sort by %1").arg(by)));
 }
 
 std::optional<std::string> FleetDocument::changeBase(const ConfigImage& base, const QString& path) {

@@ -6,6 +6,7 @@
 #include "rules/DisplayPass.h"
 #include "window/QtText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,8 +30,8 @@ QString nameOf(const QString& path) {
 QString notAFile(const QString& path, const char* what) {
     const std::string_view node = nonFileNode(pathOf(path));
     return node.empty() ? QString()
-                        : QStringLiteral("%1 is %2, not %3.").arg(nameOf(path), qText(node),
-                                                                  QLatin1String(what));
+                        : QCoreApplication::translate("FleetFiles", "%1 is %2, not %3.")
+                              .arg(nameOf(path), qText(node), QLatin1String(what));
 }
 
 // The bytes of a regular file of at most `most` bytes; an error otherwise.
@@ -42,12 +43,14 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 most, cons
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open %1: %2").arg(nameOf(path), file.errorString());
+        error = QCoreApplication::translate("FleetFiles", "Cannot open %1: %2")
+                    .arg(nameOf(path), file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.read(most + 1);
     if (bytes.size() > most) {
-        error = QStringLiteral("%1 is larger than %2 MB, more than %3 takes.")
+        error = QCoreApplication::translate("FleetFiles",
+                                            "%1 is larger than %2 MB, more than %3 takes.")
                     .arg(nameOf(path))
                     .arg(most >> 20)
                     .arg(QLatin1String(what));
@@ -64,8 +67,8 @@ SheetFileRead readSheetFile(const QString& path) {
     if (!bytes) {
         return read;
     }
-    PagerSheetRead parsed =
-        parsePagerSheet(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    PagerSheetRead parsed = parsePagerSheet(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (!parsed.sheet) {
         // The sheet's messages name the row and the column.
         read.error = nameOf(path) + QStringLiteral(": ") +
@@ -81,15 +84,14 @@ SheetSave saveSheetFile(const QString& path, const PagerSheet& sheet) {
         return {false, error};
     }
     const std::string bytes = formatPagerSheet(sheet);
-    const int result =
-        saveFile(pathOf(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                         bytes.size()));
+    const int result = saveFile(
+        pathOf(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (result == kFileReadOnly) {
         return {true, {}};
     }
     if (result != 0) {
-        return {false,
-                QStringLiteral("Cannot save %1: %2").arg(nameOf(path), qText(saveFailureText(result)))};
+        return {false, QCoreApplication::translate("FleetFiles", "Cannot save %1: %2")
+                           .arg(nameOf(path), qText(saveFailureText(result)))};
     }
     return {};
 }
@@ -104,14 +106,15 @@ std::optional<ConfigImage> loadBaseTable(const QString& path, QString& error) {
         error = qText(notATableFileText(nameOf(path).toStdString(), load.node));
         return std::nullopt;
     default:
-        error = QStringLiteral("Cannot open %1: %2")
+        error = QCoreApplication::translate("FleetFiles", "Cannot open %1: %2")
                     .arg(nameOf(path), qText(std::strerror(load.systemError)));
         return std::nullopt;
     }
     // Written into a pager, a short file's zeros would take its tones and
     // synthesizer words.
     if (load.bytesRead < image.size()) {
-        error = QStringLiteral("%1 holds only %2 bytes, not a whole configuration of %3.")
+        error = QCoreApplication::translate(
+                    "FleetFiles", "%1 holds only %2 bytes, not a whole configuration of %3.")
                     .arg(nameOf(path))
                     .arg(load.bytesRead)
                     .arg(image.size());

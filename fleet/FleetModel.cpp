@@ -1,9 +1,11 @@
 #include "fleet/FleetModel.h"
 
 #include "rules/FieldRegistry.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
@@ -15,19 +17,24 @@
 
 namespace {
 
-const QString kOverlapWords = QStringLiteral("overlap");
-const QString kSharedWords = QStringLiteral("shared call");
-const QString kFromBase = QStringLiteral("from the base");
+// Looked up when shown, in the language installed then.
+QString overlapWords() {
+    return QCoreApplication::translate("FleetModel", "overlap");
+}
+
+QString sharedWords() {
+    return QCoreApplication::translate("FleetModel", "shared call");
+}
 
 // What the record says of a row, in the row's head.
 QString resultWords(RecordResult result) {
     switch (result) {
     case RecordResult::Verified:
-        return QStringLiteral("done");
+        return QCoreApplication::translate("FleetModel", "done");
     case RecordResult::Failed:
-        return QStringLiteral("failed");
+        return QCoreApplication::translate("FleetModel", "failed");
     case RecordResult::Skipped:
-        return QStringLiteral("skipped");
+        return QCoreApplication::translate("FleetModel", "skipped");
     case RecordResult::Base:
         break;
     }
@@ -177,7 +184,7 @@ void FleetModel::checkPlan(std::optional<int> changedRow) {
 
 QString FleetModel::markText(int row) const {
     const Fleet::RowMark& mark = table.mark(row);
-    return mark.overlap ? kOverlapWords : mark.shared ? kSharedWords : QString();
+    return mark.overlap ? overlapWords() : mark.shared ? sharedWords() : QString();
 }
 
 int FleetModel::rowCount(const QModelIndex& parent) const {
@@ -202,7 +209,9 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const {
         return qText(displayText(row, column));
     case Qt::AccessibleTextRole:
         return qText(displayText(row, column)) +
-               (fromBase ? QStringLiteral(", ") + kFromBase : QString());
+               (fromBase ? QStringLiteral(", ") +
+                               QCoreApplication::translate("FleetModel", "from the base")
+                         : QString());
     case Qt::ForegroundRole:
         if (fromBase) {
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
@@ -224,7 +233,8 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole: {
         QStringList words;
         if (fromBase) {
-            words << QStringLiteral("The value of the base: the cell is empty.");
+            words << QCoreApplication::translate("FleetModel",
+                                                 "The value of the base: the cell is empty.");
         }
         if (marked) {
             words << markText(row);
@@ -270,7 +280,9 @@ QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int ro
         return static_cast<int>(Qt::AscendingOrder);
     }
     if (section == 0) {
-        return role == Qt::DisplayRole ? QVariant(QStringLiteral("Label")) : QVariant();
+        return role == Qt::DisplayRole
+                   ? QVariant(QCoreApplication::translate("FleetModel", "Label"))
+                   : QVariant();
     }
     const auto ref = fieldOf(section);
     if (!ref) {
@@ -278,14 +290,13 @@ QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int ro
     }
     switch (role) {
     case Qt::DisplayRole: {
-        const std::string caption = fieldCaption(*ref);
-        return qText(caption.empty() ? fieldRefName(*ref) : caption);
+        return fieldCaptionText(*ref);
     }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QString name = qText(fieldRefName(*ref));
         if (!ref->def->unit.empty()) {
-            name += QStringLiteral(" (%1)").arg(qText(ref->def->unit));
+            name += QStringLiteral(" (%1)").arg(fieldUnitText(*ref->def));
         }
         return name;
     }

@@ -21,11 +21,12 @@ QString rowText(const FleetPager& pager) {
 
 QString resultText(const FleetPager& pager, const FleetPagerWrite& written) {
     if (written.verified()) {
-        return QStringLiteral("%1: written and verified, firmware %2")
+        return QCoreApplication::translate("TFleetProgramDialog",
+                                           "%1: written and verified, firmware %2")
             .arg(rowText(pager), qText(written.line.firmware));
     }
-    QString text =
-        QStringLiteral("%1: failed: %2").arg(rowText(pager), qText(written.line.message));
+    QString text = QCoreApplication::translate("TFleetProgramDialog", "%1: failed: %2")
+                       .arg(rowText(pager), qText(written.line.message));
     if (written.partlyWritten()) {
         text += QStringLiteral("; ") + qText(kPartlyWritten);
     }
@@ -73,8 +74,10 @@ void TFleetProgramDialog::program() {
     busy = false;
     addResult(resultText(pager, written));
     if (!run->recordError().empty()) {
-        messages.stop(qText(run->recordError()) +
-                      QStringLiteral("\nThe run stopped; the pager's result is not recorded."));
+        messages.stop(
+            qText(run->recordError()) +
+            QCoreApplication::translate("TFleetProgramDialog",
+                                        "\nThe run stopped; the pager's result is not recorded."));
     }
     showState();
 }
@@ -86,9 +89,10 @@ void TFleetProgramDialog::skip() {
     }
     const QString name = rowText(run->pager(*current));
     run->skip();
-    addResult(name + QStringLiteral(": skipped"));
+    addResult(QCoreApplication::translate("TFleetProgramDialog", "%1: skipped").arg(name));
     if (!run->recordError().empty()) {
-        messages.stop(qText(run->recordError()) + QStringLiteral("\nThe run stopped."));
+        messages.stop(qText(run->recordError()) +
+                      QCoreApplication::translate("TFleetProgramDialog", "\nThe run stopped."));
     }
     showState();
 }
@@ -122,22 +126,29 @@ void TFleetProgramDialog::showState() {
     const auto current = run->current();
     QString seat;
     if (!blocked.isEmpty()) {
-        seat = QStringLiteral("The record cannot be used: %1").arg(blocked);
+        seat = QCoreApplication::translate("TFleetProgramDialog", "The record cannot be used: %1")
+                   .arg(blocked);
     } else if (busy && run->stopped()) {
-        seat = QStringLiteral("Stopping after the pager in progress.");
+        seat = QCoreApplication::translate("TFleetProgramDialog",
+                                           "Stopping after the pager in progress.");
     } else if (current) {
         const FleetPager& pager = run->pager(*current);
-        seat = QStringLiteral("Seat pager %1 of %2").arg(pager.row).arg(total);
+        seat =
+            (busy ? QCoreApplication::translate("TFleetProgramDialog", "Programming pager %1 of %2")
+                  : QCoreApplication::translate("TFleetProgramDialog", "Seat pager %1 of %2"))
+                .arg(pager.row)
+                .arg(total);
         if (!pager.label.empty()) {
             seat += QStringLiteral(" (%1)").arg(qText(escaped(lineBreaksAsSlashes(pager.label))));
         }
-        if (busy) {
-            seat.replace(0, 4, QStringLiteral("Programming"));
-        }
     } else if (done == total) {
-        seat = QStringLiteral("Every pager is written and verified.");
+        seat = QCoreApplication::translate("TFleetProgramDialog",
+                                           "Every pager is written and verified.");
     } else {
-        seat = QStringLiteral("Stopped with %1 of %2 pagers done.").arg(done).arg(total);
+        seat =
+            QCoreApplication::translate("TFleetProgramDialog", "Stopped with %1 of %2 pagers done.")
+                .arg(done)
+                .arg(total);
     }
     ui->lblSeat->setText(seat);
     // Whichever button a screen reader lands on says where the run is.
@@ -152,7 +163,9 @@ void TFleetProgramDialog::showState() {
     }
     ui->btnProgram->setEnabled(going && !busy);
     ui->btnSkip->setEnabled(going && !busy);
-    ui->btnStop->setText(going || busy ? QStringLiteral("&Stop") : QStringLiteral("&Close"));
+    ui->btnStop->setText(going || busy
+                             ? QCoreApplication::translate("TFleetProgramDialog", "&Stop")
+                             : QCoreApplication::translate("TFleetProgramDialog", "&Close"));
     ui->btnStop->setEnabled(!(busy && run->stopped()));
     if (going && !busy) {
         ui->btnProgram->setDefault(true);

@@ -13,15 +13,17 @@
 #include "rules/FieldEntry.h"
 #include "rules/PagerSheet.h"
 #include "rules/TonePlanText.h"
+#include "ui_FleetWindow.h"
+#include "window/CoreTexts.h"
 #include "window/DocumentPrint.h"
 #include "window/FileDialogs.h"
 #include "window/MenuKeys.h"
 #include "window/QtText.h"
 #include "window/RecentFiles.h"
 #include "window/Unit1.h"
-#include "ui_FleetWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -46,29 +48,26 @@ constexpr int kRowARole = Qt::UserRole;
 constexpr int kRowBRole = Qt::UserRole + 1;
 
 FileDialogSetup sheetDialog(const QString& fileName) {
-    return {QFileInfo(fileName).path(), QStringLiteral("Fleet sheets (*.csv)"),
+    return {QFileInfo(fileName).path(),
+            QCoreApplication::translate("TFleetWindow", "Fleet sheets (*.csv)"),
             QStringLiteral("csv"), fileName};
 }
 
 FileDialogSetup tableDialog() {
-    return {QString(), QStringLiteral("Table files (*.tbl)"), QStringLiteral("tbl"), QString()};
-}
-
-QString captionOf(const FieldRef& ref) {
-    const std::string caption = fieldCaption(ref);
-    return qText(caption.empty() ? fieldRefName(ref) : caption);
+    return {QString(), QCoreApplication::translate("TFleetWindow", "Table files (*.tbl)"),
+            QStringLiteral("tbl"), QString()};
 }
 
 std::optional<FieldRef> askForColumn(QWidget& parent, std::span<const FieldRef> offered) {
     QStringList captions;
     for (const FieldRef& ref : offered) {
-        captions << captionOf(ref) + QStringLiteral(" (") + qText(fieldRefName(ref)) +
+        captions << fieldCaptionText(ref) + QStringLiteral(" (") + qText(fieldRefName(ref)) +
                         QLatin1Char(')');
     }
     bool chosen = false;
-    const QString caption = QInputDialog::getItem(&parent, QStringLiteral("Add Column"),
-                                                  QStringLiteral("&Field:"), captions, 0, false,
-                                                  &chosen);
+    const QString caption = QInputDialog::getItem(
+        &parent, QCoreApplication::translate("TFleetWindow", "Add Column"),
+        QCoreApplication::translate("TFleetWindow", "&Field:"), captions, 0, false, &chosen);
     const auto at = captions.indexOf(caption);
     if (!chosen || at < 0) {
         return std::nullopt;
@@ -225,13 +224,15 @@ void TFleetWindow::showAllRowsNotDone() {
 
 void TFleetWindow::buildEditMenu() {
     QAction* first = ui->mnuEdit->actions().constFirst();
-    QAction* undo = fleet->undoStack().createUndoAction(ui->mnuEdit, QStringLiteral("&Undo"));
+    QAction* undo = fleet->undoStack().createUndoAction(
+        ui->mnuEdit, QCoreApplication::translate("TFleetWindow", "&Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = fleet->undoStack().createRedoAction(ui->mnuEdit, QStringLiteral("&Redo"));
+    QAction* redo = fleet->undoStack().createRedoAction(
+        ui->mnuEdit, QCoreApplication::translate("TFleetWindow", "&Redo"));
     redo->setObjectName(QStringLiteral("actRedo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->mnuEdit->insertActions(first, {undo, redo});
     ui->mnuEdit->insertSeparator(first);
 }
@@ -239,15 +240,17 @@ void TFleetWindow::buildEditMenu() {
 // "PX520 Fleet - job.csv*": the star while the fleet has unsaved changes.
 void TFleetWindow::showTitle() {
     const QString& file = fleet->sheetFile();
-    const QString name = file.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file).fileName();
-    setWindowTitle(QStringLiteral("PX520 Fleet - ") + name +
+    const QString name = file.isEmpty() ? QCoreApplication::translate("TFleetWindow", "Untitled")
+                                        : QFileInfo(file).fileName();
+    setWindowTitle(QCoreApplication::translate("TFleetWindow", "PX520 Fleet - ") + name +
                    (fleet->isChanged() ? QStringLiteral("*") : QString()));
 }
 
 void TFleetWindow::showBase() {
     const QString& base = fleet->baseFile();
-    ui->lblBase->setText(QStringLiteral("Base: ") +
-                         (base.isEmpty() ? QStringLiteral("(none)") : QFileInfo(base).fileName()));
+    ui->lblBase->setText(QCoreApplication::translate("TFleetWindow", "Base: ") +
+                         (base.isEmpty() ? QCoreApplication::translate("TFleetWindow", "(none)")
+                                         : QFileInfo(base).fileName()));
     ui->lblBase->setToolTip(plainToolTip(base));
     ui->btnChangeBase->setEnabled(!base.isEmpty());
 }
@@ -297,8 +300,10 @@ bool TFleetWindow::maySetChangesAside() {
     const QString& file = fleet->sheetFile();
     const QString question =
         file.isEmpty()
-            ? QStringLiteral("The fleet has changes that are not saved.\nSave them?")
-            : QStringLiteral("The fleet has changes that are not saved.\nSave them to %1?")
+            ? QCoreApplication::translate("TFleetWindow",
+                                          "The fleet has changes that are not saved.\nSave them?")
+            : QCoreApplication::translate(
+                  "TFleetWindow", "The fleet has changes that are not saved.\nSave them to %1?")
                   .arg(QFileInfo(file).fileName());
     switch (messages.askToSave(question)) {
     case SaveChoice::Save:
@@ -359,10 +364,12 @@ bool TFleetWindow::openFleetFile(const QString& path) {
         if (!base) {
             // The record names a base that moved or went: another is chosen
             // and named in the record from now on.
-            messages.exclamation(QStringLiteral("The record of %1 names the base table file %2, "
-                                                "which cannot be used: %3\nChoose the table file "
-                                                "its rows start from.")
-                                     .arg(QFileInfo(path).fileName(), basePath, error));
+            messages.exclamation(
+                QCoreApplication::translate("TFleetWindow",
+                                            "The record of %1 names the base table file %2, "
+                                            "which cannot be used: %3\nChoose the table file "
+                                            "its rows start from.")
+                    .arg(QFileInfo(path).fileName(), basePath, error));
             if (auto chosen = chooseBase()) {
                 base = chosen->first;
                 basePath = chosen->second;
@@ -373,9 +380,11 @@ bool TFleetWindow::openFleetFile(const QString& path) {
             }
         }
     } else {
-        messages.information(QStringLiteral("%1 names no base table file yet: choose the table "
-                                            "file its rows start from.")
-                                 .arg(QFileInfo(path).fileName()));
+        messages.information(
+            QCoreApplication::translate("TFleetWindow",
+                                        "%1 names no base table file yet: choose the table "
+                                        "file its rows start from.")
+                .arg(QFileInfo(path).fileName()));
         if (auto chosen = chooseBase()) {
             base = chosen->first;
             basePath = chosen->second;
@@ -417,16 +426,17 @@ bool TFleetWindow::encodingAgreed(const QString& path) {
         return true;
     }
     FleetModel& model = fleet->model();
-    const QString column = model.headerData(lacked->column, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QString cell =
-        lacked->row == 0
-            ? QStringLiteral("the header")
-            : qText(rowTitle(lacked->row, model.cellText(lacked->row - 1, 0))) +
-                  QStringLiteral(", ") + column;
+    const QString column =
+        model.headerData(lacked->column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString cell = lacked->row == 0
+                             ? QCoreApplication::translate("TFleetWindow", "the header")
+                             : qText(rowTitle(lacked->row, model.cellText(lacked->row - 1, 0))) +
+                                   QStringLiteral(", ") + column;
     if (messages.askYesNo(
-            QStringLiteral("%1 is saved in Windows-1252, which has no character \"%2\" (%3).\n"
-                           "Save it in UTF-8 instead? A spreadsheet must then open it as "
-                           "UTF-8.\nNo keeps Windows-1252: change the cell, then save.")
+            QCoreApplication::translate(
+                "TFleetWindow", "%1 is saved in Windows-1252, which has no character \"%2\" (%3).\n"
+                                "Save it in UTF-8 instead? A spreadsheet must then open it as "
+                                "UTF-8.\nNo keeps Windows-1252: change the cell, then save.")
                 .arg(QFileInfo(path).fileName(), qText(escaped(lacked->character)), cell))) {
         model.setEncoding(SheetEncoding::Utf8WithBom);
         return true;
@@ -443,9 +453,11 @@ bool TFleetWindow::saveTo(const QString& path) {
     }
     const SheetSave saved = saveSheetFile(path, fleet->model().sheet());
     if (saved.readOnly) {
-        return messages.askToSaveAs(QFileInfo(path).fileName() +
-                                    QStringLiteral(" is read-only.\nSave the fleet under another "
-                                                   "name?")) &&
+        return messages.askToSaveAs(
+                   QFileInfo(path).fileName() +
+                   QCoreApplication::translate("TFleetWindow",
+                                               " is read-only.\nSave the fleet under another "
+                                               "name?")) &&
                saveAs();
     }
     if (!saved.error.isEmpty()) {
@@ -507,7 +519,8 @@ int TFleetWindow::currentRow() const {
 }
 
 void TFleetWindow::selectRow(int row) {
-    const QModelIndex cell = fleet->model().index(row, std::max(0, ui->tblFleet->currentIndex().column()));
+    const QModelIndex cell =
+        fleet->model().index(row, std::max(0, ui->tblFleet->currentIndex().column()));
     ui->tblFleet->setCurrentIndex(cell);
     ui->tblFleet->scrollTo(cell);
 }
@@ -576,7 +589,8 @@ void TFleetWindow::sortBy(int column, Qt::SortOrder order) {
 
 bool TFleetWindow::mainWindowFree() {
     if (mainWindow.boardCommandRunning()) {
-        messages.exclamation(QStringLiteral(
+        messages.exclamation(QCoreApplication::translate(
+            "TFleetWindow",
             "The main window is busy with the pager: try again when its command has ended."));
         return false;
     }
@@ -590,7 +604,7 @@ void TFleetWindow::openRowInMainWindow() {
     }
     ConfigImage image{};
     fleet->model().rowConfiguration(row, image);
-    const QString what = QStringLiteral("Open Row %1").arg(row + 1);
+    const QString what = QCoreApplication::translate("TFleetWindow", "Open Row %1").arg(row + 1);
     if (mainWindow.takeConfiguration(image, what, qText(fleet->model().cellText(row, 0)))) {
         mainWindow.show();
         mainWindow.raise();
@@ -615,7 +629,8 @@ void TFleetWindow::takeBaseFromMainWindow() {
     }
     const QString file = mainWindow.tableFileHoldingImage();
     if (file.isEmpty()) {
-        messages.exclamation(QStringLiteral(
+        messages.exclamation(QCoreApplication::translate(
+            "TFleetWindow",
             "The main window's configuration is not saved as it is: save it to a table file "
             "first, then take it as the base."));
         return;
@@ -634,7 +649,8 @@ void TFleetWindow::programFleet() {
         return;
     }
     if (fleet->isChanged() || fleet->sheetFile().isEmpty()) {
-        messages.exclamation(QStringLiteral(
+        messages.exclamation(QCoreApplication::translate(
+            "TFleetWindow",
             "Save the fleet first: its record beside the sheet follows the saved rows."));
         return;
     }
@@ -647,10 +663,11 @@ void TFleetWindow::programFleet() {
     // As px520-cli writes an overlapping sheet only with --allow-overlap.
     const TonePlanCheck& plan = model.planCheck();
     if (plan.overlaps > 0 &&
-        !messages.askYesNo(
-            qText(planSummaryLines(plan, images.images.size()).back()) +
-            QStringLiteral("\nSome pagers would alert on another pager's call. Program the "
-                           "fleet all the same?"))) {
+        !messages.askYesNo(qText(planSummaryLines(plan, images.images.size()).back()) +
+                           QCoreApplication::translate(
+                               "TFleetWindow",
+                               "\nSome pagers would alert on another pager's call. Program the "
+                               "fleet all the same?"))) {
         return;
     }
     std::vector<FleetPager> pagers;
@@ -660,12 +677,11 @@ void TFleetWindow::programFleet() {
     }
     const std::string port = mainWindow.handOverPort();
     if (port.empty()) {
-        messages.exclamation(
-            QStringLiteral("Choose the programmer board's port in the main window first."));
+        messages.exclamation(QCoreApplication::translate(
+            "TFleetWindow", "Choose the programmer board's port in the main window first."));
         return;
     }
-    TFleetProgramDialog dialog(std::move(pagers),
-                               recordPathFor(fleet->sheetFile().toStdString()),
+    TFleetProgramDialog dialog(std::move(pagers), recordPathFor(fleet->sheetFile().toStdString()),
                                fleet->baseFile().toStdString(), port, messages,
                                mainWindow.linkTiming(), this);
     dialog.exec();
@@ -696,8 +712,9 @@ PrintDocument TFleetWindow::printedFleet() const {
         }
         rows.push_back(std::move(printed));
     }
-    const QString title =
-        file.isEmpty() ? QStringLiteral("Untitled fleet") : QFileInfo(file).fileName();
+    const QString title = file.isEmpty()
+                              ? QCoreApplication::translate("TFleetWindow", "Untitled fleet")
+                              : QFileInfo(file).fileName();
     const FleetPrintJob job{
         file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
         fleet->baseFile().isEmpty() ? std::string()

@@ -2,6 +2,7 @@
 
 #include "window/QtText.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,9 +50,11 @@ QString percentText(int tenths) {
 
 QString callName(const PlanCall& call, int tone) {
     if (call.kind == CallKind::Group) {
-        return QStringLiteral("Group CALL #%1").arg(call.call);
+        return QCoreApplication::translate("TonePlanChart", "Group CALL #%1").arg(call.call);
     }
-    return QStringLiteral("CALL #%1 TONE%2").arg(call.call).arg(tone + 1);
+    return QCoreApplication::translate("TonePlanChart", "CALL #%1 TONE%2")
+        .arg(call.call)
+        .arg(tone + 1);
 }
 
 // 1, 2 or 5 times a power of ten, at least `least`.
@@ -69,7 +72,7 @@ double niceStep(double least) {
 
 TonePlanChart::TonePlanChart(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Tone plan chart"));
+    setAccessibleName(QCoreApplication::translate("TonePlanChart", "Tone plan chart"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     resetZoom();
@@ -238,7 +241,8 @@ std::optional<std::size_t> TonePlanChart::markAt(const QPoint& point) const {
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const QRect rect = rectOf(marks[i], plot);
-        if (rect.contains(point) && (!found || rect.width() < rectOf(marks[*found], plot).width())) {
+        if (rect.contains(point) &&
+            (!found || rect.width() < rectOf(marks[*found], plot).width())) {
             found = i;
         }
     }
@@ -256,16 +260,17 @@ std::optional<std::size_t> TonePlanChart::findMark(int row, std::size_t call, in
 }
 
 QString TonePlanChart::textOf(const Mark& mark) const {
-    const QString name = names ? qText(names(static_cast<std::size_t>(mark.row)))
-                               : QStringLiteral("pager %1").arg(mark.row + 1);
-    QString text = QStringLiteral("%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)")
-                       .arg(name, callName(mark.call, mark.tone), hzText(mark.hz),
-                            hzText(mark.window.lowHz), hzText(mark.window.highHz),
-                            percentText(mark.bandwidth));
+    const QString name =
+        names ? qText(names(static_cast<std::size_t>(mark.row)))
+              : QCoreApplication::translate("TonePlanChart", "pager %1").arg(mark.row + 1);
+    QString text =
+        QCoreApplication::translate("TonePlanChart", "%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)")
+            .arg(name, callName(mark.call, mark.tone), hzText(mark.hz), hzText(mark.window.lowHz),
+                 hzText(mark.window.highHz), percentText(mark.bandwidth));
     if (mark.overlap) {
-        text += QStringLiteral("; overlaps another pager's call");
+        text += QCoreApplication::translate("TonePlanChart", "; overlaps another pager's call");
     } else if (mark.shared) {
-        text += QStringLiteral("; shared with another pager");
+        text += QCoreApplication::translate("TonePlanChart", "; shared with another pager");
     }
     return text;
 }
@@ -321,7 +326,8 @@ bool TonePlanChart::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const auto mark = markAt(help->pos())) {
-            QToolTip::showText(help->globalPos(), plainToolTip(textOf(marks[*mark])), this, rectOf(marks[*mark]));
+            QToolTip::showText(help->globalPos(), plainToolTip(textOf(marks[*mark])), this,
+                               rectOf(marks[*mark]));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -397,7 +403,7 @@ void TonePlanChart::paintAxis(QPainter& painter, const QRect& plot) const {
     const double step = niceStep(span / std::max(1, plot.width() / kTickSpacing));
     const int decimals = step < 1 ? 1 : 0;
     const int line = fontMetrics().height();
-    const QString unit = QStringLiteral("Hz");
+    const QString unit = QCoreApplication::translate("TonePlanChart", "Hz");
     const int unitWidth = fontMetrics().horizontalAdvance(unit);
     // Under the names where they are shown, else at the axis' end.
     const QRect unitArea =

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "rules/ToneRules.h"
 #include "model/ConfigImage.h"
+#include "rules/ToneRules.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,12 +100,17 @@ std::string fieldRefName(const FieldRef& ref);
 // the Tone Table's target.
 bool isGroupCallField(const FieldDef& def);
 
+// Gives a text the core marks translatable in the language the caller
+// shows; the core's own texts are English.
+using TextLookup = std::function<std::string(const char*)>;
+std::string asWritten(const char* text);
+
 // The CALL tab's row a per-call value is on: "CALL #2", "Group CALL #1".
-std::string callRowCaption(const FieldRef& ref);
+std::string callRowCaption(const FieldRef& ref, const TextLookup& lookup = asWritten);
 
 // What the window calls the value: "Battery Save", "CALL #2 TONE1",
 // "Group CALL #1"; empty for values the window does not show.
-std::string fieldCaption(const FieldRef& ref);
+std::string fieldCaption(const FieldRef& ref, const TextLookup& lookup = asWritten);
 
 // Every value of the image in registry order, calls in order.
 std::span<const FieldRef> allFieldRefs();

@@ -6,6 +6,7 @@
 #include "window/QtText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -62,7 +63,8 @@ void printDocument(const PrintDocument& document, QWidget* parent) {
     QPrinter printer;
     printer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Print ") + qText(document.title));
+    preview.setWindowTitle(
+        QCoreApplication::translate("DocumentPrint", "Print %1").arg(qText(document.title)));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* printer) { paintDocument(document, *printer); });
     preview.exec();
@@ -74,15 +76,17 @@ void exportDocumentPdf(const PrintDocument& document, FileDialogs& fileDialogs, 
                              ? QString()
                              : QFileInfo(proposedName).completeBaseName() + QStringLiteral(".pdf");
     const auto chosen = fileDialogs.saveFileName(
-        {directory, QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), name});
+        {directory, QCoreApplication::translate("DocumentPrint", "PDF files (*.pdf)"),
+         QStringLiteral("pdf"), name});
     if (!chosen) {
         return;
     }
     std::optional<QString> error;
     {
-        QProgressDialog progress(QStringLiteral("Writing the PDF file..."),
-                                 QStringLiteral("Cancel"), 0, 1, &owner);
-        progress.setWindowTitle(QStringLiteral("Export PDF"));
+        QProgressDialog progress(
+            QCoreApplication::translate("DocumentPrint", "Writing the PDF file..."),
+            QCoreApplication::translate("DocumentPrint", "Cancel"), 0, 1, &owner);
+        progress.setWindowTitle(QCoreApplication::translate("DocumentPrint", "Export PDF"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(kProgressDelayMs);
         error = writePdf(document, *chosen, [&progress](int done, int total) {
@@ -92,6 +96,7 @@ void exportDocumentPdf(const PrintDocument& document, FileDialogs& fileDialogs, 
         });
     }
     if (error) {
-        messages.stop(QStringLiteral("Cannot write %1: %2").arg(*chosen, *error));
+        messages.stop(QCoreApplication::translate("DocumentPrint", "Cannot write %1: %2")
+                          .arg(*chosen, *error));
     }
 }

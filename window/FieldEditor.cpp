@@ -1,5 +1,6 @@
 #include "window/FieldEditor.h"
 
+#include "window/CoreTexts.h"
 #include "rules/DisplayPass.h"
 #include "rules/FieldDisplay.h"
 #include "rules/FieldEntry.h"
@@ -21,10 +22,10 @@ namespace {
 // The unit the window prints beside the control, as a screen reader should
 // say it too; tones carry none on screen.
 QString spokenName(const FieldRef& ref) {
-    QString name = qText(fieldCaption(ref));
+    QString name = qText(fieldCaption(ref, coreLookup));
     const FieldDef& def = *ref.def;
     if (!def.unit.empty() && def.kind != FieldKind::Tone) {
-        name += QStringLiteral(" (%1)").arg(qText(def.unit));
+        name += QStringLiteral(" (%1)").arg(fieldUnitText(def));
     }
     return name;
 }

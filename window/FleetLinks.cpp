@@ -1,9 +1,10 @@
+#include "ui_Unit1.h"
 #include "window/FieldEditor.h"
 #include "window/ImageDocument.h"
 #include "window/RecentFiles.h"
 #include "window/Unit1.h"
-#include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 // The main window's side of the fleet window: fleets in the File menu, a
@@ -18,9 +19,11 @@ void TForm1::addFleetMenu(FleetMenuHooks hooks) {
             before = action;
         }
     }
-    QAction* newFleet = new QAction(QStringLiteral("&New Fleet..."), ui->FileF1);
+    QAction* newFleet =
+        new QAction(QCoreApplication::translate("TForm1", "&New Fleet..."), ui->FileF1);
     newFleet->setObjectName(QStringLiteral("NewFleet1"));
-    QAction* openFleet = new QAction(QStringLiteral("Open F&leet..."), ui->FileF1);
+    QAction* openFleet =
+        new QAction(QCoreApplication::translate("TForm1", "Open F&leet..."), ui->FileF1);
     openFleet->setObjectName(QStringLiteral("OpenFleet1"));
     openFleet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     ui->FileF1->insertSeparator(before);

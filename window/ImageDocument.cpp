@@ -1,5 +1,7 @@
 #include "window/ImageDocument.h"
 
+#include "window/CoreTexts.h"
+
 #include <QUndoCommand>
 
 // The bytes before and after one change. Pushing a step runs its redo at
@@ -62,7 +64,7 @@ void ImageDocument::edit(const QString& what, const std::function<void()>& actio
 }
 
 void ImageDocument::editField(const FieldRef& ref, const std::function<void()>& action) {
-    const std::string caption = fieldCaption(ref);
+    const std::string caption = fieldCaption(ref, coreLookup);
     edit(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), action);
 }
 

@@ -2,15 +2,16 @@
 #include "window/Unit1.h"
 
 #include "dialogs/Fmboardtest.h"
+#include "dialogs/Messages.h"
 #include "link/OperationMessages.h"
 #include "link/Operations.h"
-#include "dialogs/Messages.h"
+#include "ui_Unit1.h"
 #include "window/FieldEditor.h"
 #include "window/ImageDocument.h"
-#include "ui_Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStyle>
@@ -22,7 +23,7 @@
 void TForm1::Read1Click() {
     runBoardCommand([this] {
         if (endEntryForTransfer() && maySetChangesAside()) {
-            document->edit(QStringLiteral("Read"),
+            document->edit(QCoreApplication::translate("TForm1", "Read"),
                            [this] { operations->readPager(selectedPortName()); });
         }
     });
@@ -31,7 +32,7 @@ void TForm1::Read1Click() {
 void TForm1::Write1Click() {
     runBoardCommand([this] {
         if (endEntryForTransfer()) {
-            document->edit(QStringLiteral("Write"),
+            document->edit(QCoreApplication::translate("TForm1", "Write"),
                            [this] { operations->writePager(selectedPortName()); });
         }
     });
@@ -40,7 +41,7 @@ void TForm1::Write1Click() {
 void TForm1::Verify1Click() {
     runBoardCommand([this] {
         if (endEntryForTransfer()) {
-            document->edit(QStringLiteral("Verify"),
+            document->edit(QCoreApplication::translate("TForm1", "Verify"),
                            [this] { operations->verifyPager(selectedPortName()); });
         }
     });

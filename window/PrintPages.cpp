@@ -2,6 +2,7 @@
 
 #include "window/QtText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -280,7 +281,8 @@ private:
         if (paint == nullptr) {
             return;
         }
-        const QString number = QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
+        const QString number =
+            QCoreApplication::translate("PrintPages", "Page %1 of %2").arg(page).arg(pageCount);
         const double numberWidth = foot.metrics.horizontalAdvance(number);
         const double base = device.height() - foot.metrics.descent();
         paint->setPen(Qt::black);

@@ -1,24 +1,14 @@
 #include "window/RecentFiles.h"
 
+#include "window/UserSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
-#include <QSysInfo>
 
 namespace {
 
 QString keyOf(RecentFiles::Kind kind) {
     return kind == RecentFiles::Kind::Table ? QStringLiteral("recentFiles")
                                             : QStringLiteral("recentFleets");
-}
-
-// The registry on Windows (unless the program chose another format); on
-// other systems the ini file under ~/.config the tool has always kept.
-QSettings userSettings() {
-    const QSettings::Format format = QSysInfo::kernelType() == QLatin1String("winnt")
-                                         ? QSettings::defaultFormat()
-                                         : QSettings::IniFormat;
-    return QSettings(format, QSettings::UserScope, QStringLiteral("px520"),
-                     QStringLiteral("px520"));
 }
 
 } // namespace

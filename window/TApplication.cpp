@@ -4,6 +4,7 @@
 #include "model/Version.h"
 #include "window/QtText.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <exception>
@@ -43,7 +44,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         }
     } catch (...) {
         if (messages != nullptr) {
-            messages->error(QStringLiteral("Unknown error."));
+            messages->error(QCoreApplication::translate("TApplication", "Unknown error."));
         }
     }
     return false;

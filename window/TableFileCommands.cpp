@@ -1,14 +1,15 @@
+#include "dialogs/Messages.h"
 #include "model/TableFile.h"
 #include "model/TableSave.h"
-#include "window/FileDialogs.h"
+#include "ui_Unit1.h"
 #include "window/FieldEditor.h"
+#include "window/FileDialogs.h"
 #include "window/ImageDocument.h"
 #include "window/QtText.h"
 #include "window/RecentFiles.h"
-#include "dialogs/Messages.h"
 #include "window/Unit1.h"
-#include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -37,9 +38,9 @@ QString droppedTable(const QMimeData& data) {
     return {};
 }
 
-
 FileDialogSetup tableDialog(const QString& directory, const QString& fileName) {
-    return {directory, QStringLiteral("Table files (*.tbl)"), QStringLiteral("tbl"), fileName};
+    return {directory, QCoreApplication::translate("TForm1", "Table files (*.tbl)"),
+            QStringLiteral("tbl"), fileName};
 }
 
 std::filesystem::path pathOf(const QString& name) {
@@ -62,14 +63,14 @@ void TForm1::OpenO1Click() {
 // program wrote to it.
 bool TForm1::openTableFile(const QString& path) {
     bool opened = false;
-    document->edit(QStringLiteral("Open"), [&] {
+    document->edit(QCoreApplication::translate("TForm1", "Open"), [&] {
         const TableLoad load = loadTable(pathOf(path), document->image(), TableSource::RegularFile);
         if (load.status == TableStatus::NotAFile) {
             messages.exclamation(qText(notATableFileText(path.toStdString(), load.node)));
             return;
         }
         if (load.status != TableStatus::Loaded) {
-            messages.exclamation(QStringLiteral("Open Error!"));
+            messages.exclamation(QCoreApplication::translate("TForm1", "Open Error!"));
             return;
         }
         editor->displayImage();
@@ -95,8 +96,9 @@ bool TForm1::maySetChangesAside() {
         return true;
     }
     const QString question =
-        QStringLiteral("The configuration has changes that are neither saved nor written to a "
-                       "pager.\nSave them to %1?")
+        QCoreApplication::translate(
+            "TForm1", "The configuration has changes that are neither saved nor written to a "
+                      "pager.\nSave them to %1?")
             .arg(QFileInfo(document->saveFileName()).fileName());
     switch (messages.askToSave(question)) {
     case SaveChoice::Save:
@@ -118,11 +120,12 @@ bool TForm1::saveToSaveFileName() {
     if (error == kTableReadOnly) {
         return messages.askToSaveAs(
                    qText(readOnlyText(saveFileName.toStdString())) +
-                   QStringLiteral(".\nSave the configuration under another name?")) &&
+                   QCoreApplication::translate("TForm1",
+                                               ".\nSave the configuration under another name?")) &&
                SaveAs1Click();
     }
     if (error != 0) {
-        messages.exclamation(QStringLiteral("Save Error!"));
+        messages.exclamation(QCoreApplication::translate("TForm1", "Save Error!"));
         return false;
     }
     document->markUnchanged();
@@ -153,7 +156,7 @@ bool TForm1::SaveAs1Click() {
     const QString chosenPath = QDir::fromNativeSeparators(saveFileName);
     const QString shown =
         chosenPath.startsWith(inside) ? saveFileName.mid(inside.size()) : saveFileName;
-    statusFileName->setText(QStringLiteral("File Name:") + shown);
+    statusFileName->setText(QCoreApplication::translate("TForm1", "File Name:") + shown);
     return true;
 }
 
@@ -169,10 +172,10 @@ void TForm1::loadDefaultTable() {
         break;
     case TableStatus::CannotOpen:
     case TableStatus::NotAFile:
-        messages.exclamation(QStringLiteral("Open default.tbl error!"));
+        messages.exclamation(QCoreApplication::translate("TForm1", "Open default.tbl error!"));
         break;
     case TableStatus::WrongModel:
-        messages.plain(QStringLiteral("This default table is not PX520."));
+        messages.plain(QCoreApplication::translate("TForm1", "This default table is not PX520."));
         break;
     }
 }
@@ -187,7 +190,7 @@ void TForm1::fillRecentFiles() {
     if (fleetMenu.openFleetFile) {
         const QStringList fleets = RecentFiles::list(RecentFiles::Kind::Fleet);
         if (!fleets.isEmpty()) {
-            recentMenu->addSection(QStringLiteral("Fleets"));
+            recentMenu->addSection(QCoreApplication::translate("TForm1", "Fleets"));
         }
         for (const QString& path : fleets) {
             QAction* item = recentMenu->addAction(path);

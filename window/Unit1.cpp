@@ -1,27 +1,28 @@
 #include "window/Unit1.h"
 
-#include "dialogs/Fmfreq.h"
 #include "dialogs/About.h"
 #include "dialogs/Decoderpwd.h"
 #include "dialogs/Fmboardtest.h"
+#include "dialogs/Fmfreq.h"
 #include "dialogs/Fmhelp.h"
 #include "dialogs/LinkLabel.h"
+#include "dialogs/Messages.h"
 #include "link/Operations.h"
 #include "model/DefaultImage.h"
 #include "model/TableFile.h"
+#include "ui_Unit1.h"
 #include "window/AccessibleControls.h"
 #include "window/ElidedLabel.h"
-#include "window/WindowLayout.h"
+#include "window/LanguageMenu.h"
 #include "window/FieldEditor.h"
-#include "window/ImageDocument.h"
-#include "window/MenuKeys.h"
 #include "window/FieldFocus.h"
 #include "window/FileDialogs.h"
+#include "window/ImageDocument.h"
+#include "window/MenuKeys.h"
 #include "window/QtText.h"
 #include "window/RecentFiles.h"
-#include "dialogs/Messages.h"
 #include "window/TEdit.h"
-#include "ui_Unit1.h"
+#include "window/WindowLayout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,8 +78,8 @@ TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, Li
     setWindowTitle(qText(kWindowCaption));
     scrollControls(*this);
     fieldFocus = new FieldFocus(*this, *ui->edtNull, messages);
-    document = new ImageDocument(defaultImage(), QString::fromLatin1(kDefaultTableName),
-                                 [this] { showImage(); }, this);
+    document = new ImageDocument(
+        defaultImage(), QString::fromLatin1(kDefaultTableName), [this] { showImage(); }, this);
     editor = std::make_unique<FieldEditor>(
         *this, *document, *fieldFocus, messages, [this] { return standardMode(); },
         [this] { openToneTable(); });
@@ -134,6 +135,7 @@ TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, Li
     wireMenus();
     buildEditMenu();
     buildRecentMenu();
+    addLanguageMenu(*ui->Advance1, messages);
 
     // A line edit takes Ctrl+E as "end of line"; the menu's keys stay the
     // window's whichever control has the focus (the sink takes it from code).
@@ -324,7 +326,8 @@ std::vector<QWidget*> TForm1::editingControls() const {
 }
 
 void TForm1::RBtModifyClick() {
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->cboPort, ui->edtNull, ui->edtKB270Ver}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->cboPort, ui->edtNull, ui->edtKB270Ver}) {
         control->setEnabled(true);
     }
     editor->enableForModifyMode();
@@ -341,26 +344,27 @@ void TForm1::RBtWriteClick() {
 }
 
 void TForm1::buildEditMenu() {
-    auto* edit = new QMenu(QStringLiteral("&Edit"), ui->MainMenu1);
+    auto* edit = new QMenu(QCoreApplication::translate("TForm1", "&Edit"), ui->MainMenu1);
     edit->setObjectName(QStringLiteral("Edit1"));
     ui->MainMenu1->insertMenu(ui->Pager1->menuAction(), edit);
-    QAction* undo = document->undoStack().createUndoAction(edit, QStringLiteral("&Undo"));
+    QAction* undo = document->undoStack().createUndoAction(
+        edit, QCoreApplication::translate("TForm1", "&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = document->undoStack().createRedoAction(edit, QStringLiteral("&Redo"));
+    QAction* redo = document->undoStack().createRedoAction(
+        edit, QCoreApplication::translate("TForm1", "&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
 
-    connect(document, &ImageDocument::changedStateChanged, this,
-            &TForm1::showChangedState);
+    connect(document, &ImageDocument::changedStateChanged, this, &TForm1::showChangedState);
     connect(document, &ImageDocument::fileOriginChanged, this, &TForm1::showFileOrigin);
 }
 
 void TForm1::buildRecentMenu() {
-    recentMenu = new QMenu(QStringLiteral("Open &Recent"), ui->FileF1);
+    recentMenu = new QMenu(QCoreApplication::translate("TForm1", "Open &Recent"), ui->FileF1);
     recentMenu->setObjectName(QStringLiteral("OpenRecent1"));
     ui->FileF1->insertMenu(ui->SaveS1, recentMenu);
     connect(recentMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentFiles);
@@ -373,13 +377,15 @@ void TForm1::buildRecentMenu() {
 void TForm1::showFileOrigin() {
     const QString& saveFileName = document->saveFileName();
     const QString& imageFile = document->originFile();
-    QString text = QStringLiteral("Save: ") + QFileInfo(saveFileName).fileName();
+    QString text =
+        QCoreApplication::translate("TForm1", "Save: ") + QFileInfo(saveFileName).fileName();
     if (!imageFile.isEmpty() && QFileInfo(imageFile) == QFileInfo(saveFileName)) {
-        text += QStringLiteral(" (opened)");
+        text += QCoreApplication::translate("TForm1", " (opened)");
     } else if (!imageFile.isEmpty()) {
-        text += QStringLiteral(" \u00B7 opened ") + QFileInfo(imageFile).fileName();
+        text += QCoreApplication::translate("TForm1", " \u00B7 opened ") +
+                QFileInfo(imageFile).fileName();
     } else if (document->cameFromPager()) {
-        text += QStringLiteral(" \u00B7 read from the pager");
+        text += QCoreApplication::translate("TForm1", " \u00B7 read from the pager");
     }
     statusOrigin->setFullText(text);
 }

@@ -2,6 +2,7 @@
 
 #include "window/ElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -75,15 +76,15 @@ void placeOnScreen(QMainWindow& window) {
     // The controls keep the height they have in an 833 x 700 window; a
     // shorter window scrolls them.
     QWidget* controls = static_cast<QScrollArea*>(window.centralWidget())->widget();
-    controls->setMinimumHeight(
-        std::max(controls->minimumSizeHint().height(),
-                 window.height() - window.menuBar()->sizeHint().height() - window.statusBar()->sizeHint().height()));
+    controls->setMinimumHeight(std::max(controls->minimumSizeHint().height(),
+                                        window.height() - window.menuBar()->sizeHint().height() -
+                                            window.statusBar()->sizeHint().height()));
     const QRect area = window.screen()->availableGeometry();
     QSize fitted = window.size().boundedTo(QSize(area.width(), area.height() - kTitleBarAllowance));
     if (fitted.height() < window.height()) {
         // Room for the vertical scroll bar, so that nothing scrolls sideways.
-        fitted.setWidth(
-            std::min(area.width(), window.width() + window.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+        fitted.setWidth(std::min(area.width(), window.width() + window.style()->pixelMetric(
+                                                                    QStyle::PM_ScrollBarExtent)));
     }
     window.resize(fitted);
     window.move(area.center() - window.rect().center());
@@ -103,7 +104,7 @@ StatusPanels buildStatusBar(QStatusBar& statusBar) {
     PB1->setTextVisible(false);
     PB1->hide();
     progressLayout->addWidget(PB1);
-    auto* statusText = new QLabel(QStringLiteral("  Ready ......"), bar);
+    auto* statusText = new QLabel(QCoreApplication::translate("TForm1", "  Ready ......"), bar);
     statusText->setObjectName(QStringLiteral("StatusPanel1"));
     statusText->setTextFormat(Qt::PlainText);
     statusText->setFixedWidth(330);
