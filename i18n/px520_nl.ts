@@ -5,1632 +5,1645 @@
     <name>DocumentPrint</name>
     <message>
         <source>Print %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afdrukken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Writing the PDF file...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand wordt geschreven...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exporteren</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>FleetDocument</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Add Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 toevoegen</translation>
     </message>
     <message>
         <source>Remove Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 verwijderen</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis wijzigen</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij toevoegen</translation>
     </message>
     <message>
         <source>Take Configuration as New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie als nieuwe rij</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij verwijderen</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op %1</translation>
     </message>
 </context>
 <context>
     <name>FleetFiles</name>
     <message>
         <source>%1 is %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, niet %3.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than %3 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MB, meer dan %3 mag zijn.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet opslaan: %2</translation>
     </message>
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat slechts %2 bytes, geen volledige configuratie van %3.</translation>
     </message>
 </context>
 <context>
     <name>FleetModel</name>
     <message>
         <source>overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>overlap</translation>
     </message>
     <message>
         <source>shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>gedeelde oproep</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>klaar</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>mislukt</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen</translation>
     </message>
     <message>
         <source>from the base</source>
-        <translation type="unfinished"></translation>
+        <translation>van de basis</translation>
     </message>
     <message>
         <source>The value of the base: the cell is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde van de basis: de cel is leeg.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Programming tool for the PX520 two-tone pager.
 Free software, provided without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeertool voor de PX520-tweetoonspager.
+Vrije software, geleverd zonder enige garantie.</translation>
     </message>
     <message>
         <source>Homepage : </source>
-        <translation type="unfinished"></translation>
+        <translation>Website : </translation>
     </message>
     <message>
         <source>Email Address(es) : </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres(sen) : </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout.</translation>
     </message>
 </context>
 <context>
     <name>TFleetProgramDialog</name>
     <message>
         <source>Program the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloot programmeren</translation>
     </message>
     <message>
         <source>Seat pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager plaatsen</translation>
     </message>
     <message>
         <source>Transfer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht:</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang overdracht</translation>
     </message>
     <message>
         <source>Fleet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloot:</translation>
     </message>
     <message>
         <source>Fleet progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang vloot</translation>
     </message>
     <message>
         <source>%v of %m done</source>
-        <translation type="unfinished"></translation>
+        <translation>%v van %m klaar</translation>
     </message>
     <message>
         <source>&amp;Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultaten:</translation>
     </message>
     <message>
         <source>Each pager&apos;s result as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat van elke pager zodra het binnenkomt.</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmeren</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overslaan</translation>
     </message>
     <message>
         <source>Leave this pager for later and go on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pager voor later laten en doorgaan met de volgende.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
         <source>End the run; the record keeps what was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reeks beëindigen; het logboek bewaart wat al gedaan is.</translation>
     </message>
     <message>
         <source>%1: written and verified, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschreven en geverifieerd, firmware %2</translation>
     </message>
     <message>
         <source>%1: failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mislukt: %2</translation>
     </message>
     <message>
         <source>
 The run stopped; the pager&apos;s result is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+De reeks is gestopt; het resultaat van de pager is niet vastgelegd.</translation>
     </message>
     <message>
         <source>%1: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: overgeslagen</translation>
     </message>
     <message>
         <source>
 The run stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+De reeks is gestopt.</translation>
     </message>
     <message>
         <source>The record cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek is niet bruikbaar: %1</translation>
     </message>
     <message>
         <source>Stopping after the pager in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopt na de pager die nu bezig is.</translation>
     </message>
     <message>
         <source>Programming pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pager %1 van %2 wordt geprogrammeerd</translation>
     </message>
     <message>
         <source>Seat pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats pager %1 van %2</translation>
     </message>
     <message>
         <source>Every pager is written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke pager is geschreven en geverifieerd.</translation>
     </message>
     <message>
         <source>Stopped with %1 of %2 pagers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt: %1 van %2 pagers klaar.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;uiten</translation>
     </message>
 </context>
 <context>
     <name>TFleetWindow</name>
     <message>
         <source>PX520 Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-vloot</translation>
     </message>
     <message>
         <source>Base: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: (geen)</translation>
     </message>
     <message>
         <source>The table file every row starts from: an empty cell keeps its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tabelbestand waarvan elke rij uitgaat: een lege cel neemt de waarde ervan over.</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wij&amp;zigen...</translation>
     </message>
     <message>
         <source>Chooses another table file as the base of every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest een ander tabelbestand als basis voor elke rij.</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis wijzigen</translation>
     </message>
     <message>
         <source>Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloot</translation>
     </message>
     <message>
         <source>One row per pager: its label and the values it does not take from the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rij per pager: het label en de waarden die niet van de basis komen.</translation>
     </message>
     <message>
         <source>&amp;Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toonplan</translation>
     </message>
     <message>
         <source>Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Toonplan</translation>
     </message>
     <message>
         <source>Calls that two pagers share, and calls that another pager would answer: choose one to select its two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oproepen die twee pagers delen, en oproepen waarop een andere pager zou reageren: kies er een om de twee rijen ervan te selecteren.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>F&amp;leet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vloot</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe vloot...</translation>
     </message>
     <message>
         <source>&amp;Open Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloot &amp;openen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exporteren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;uiten</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij &amp;toevoegen</translation>
     </message>
     <message>
         <source>Ctrl+Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Ins</translation>
     </message>
     <message>
         <source>Dupli&amp;cate Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij &amp;dupliceren</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij &amp;verwijderen</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Add Co&amp;lumn...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolom toevoegen...</translation>
     </message>
     <message>
         <source>Re&amp;move Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolo&amp;m verwijderen</translation>
     </message>
     <message>
         <source>Use the &amp;Base&apos;s Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde van de &amp;basis gebruiken</translation>
     </message>
     <message>
         <source>Empties the cell: the row takes the base&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt de cel leeg: de rij neemt de waarde van de basis over.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Open Row in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij in h&amp;oofdvenster openen</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as New &amp;Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie van hoofdvenster als nieuwe &amp;rij</translation>
     </message>
     <message>
         <source>&amp;Program Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloot &amp;programmeren...</translation>
     </message>
     <message>
         <source>Writes and verifies each pager of the saved fleet in turn, on the main window&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft en verifieert om de beurt elke pager van de opgeslagen vloot, via de poort van het hoofdvenster.</translation>
     </message>
     <message>
         <source>Show Only Rows &amp;Not Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen &amp;niet-afgeronde rijen tonen</translation>
     </message>
     <message>
         <source>Hides the rows whose pager the record says is written and verified as the row stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergt de rijen waarvan de pager volgens het logboek geschreven en geverifieerd is zoals de rij nu staat.</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie van hoofdvenster als &amp;basis</translation>
     </message>
     <message>
         <source>Fleet sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlootwerkbladen (*.csv)</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelbestanden (*.tbl)</translation>
     </message>
     <message>
         <source>Add Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom toevoegen</translation>
     </message>
     <message>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veld:</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnie&amp;uw</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>PX520 Fleet - </source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-vloot - </translation>
     </message>
     <message>
         <source>Base: </source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: </translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloot heeft wijzigingen die niet zijn opgeslagen.
+Opslaan?</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloot heeft wijzigingen die niet zijn opgeslagen.
+Opslaan in %1?</translation>
     </message>
     <message>
         <source>The record of %1 names the base table file %2, which cannot be used: %3
 Choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek van %1 noemt het basisbestand %2, dat niet bruikbaar is: %3
+Kies het tabelbestand waarvan de rijen uitgaan.</translation>
     </message>
     <message>
         <source>%1 names no base table file yet: choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noemt nog geen basisbestand: kies het tabelbestand waarvan de rijen uitgaan.</translation>
     </message>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel</translation>
     </message>
     <message>
         <source>%1 is saved in Windows-1252, which has no character &quot;%2&quot; (%3).
 Save it in UTF-8 instead? A spreadsheet must then open it as UTF-8.
 No keeps Windows-1252: change the cell, then save.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt opgeslagen in Windows-1252, dat het teken &quot;%2&quot; (%3) niet kent.
+In plaats daarvan in UTF-8 opslaan? Een spreadsheetprogramma moet het dan als UTF-8 openen.
+Nee houdt Windows-1252: wijzig de cel en sla dan op.</translation>
     </message>
     <message>
         <source> is read-only.
 Save the fleet under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation> is alleen-lezen.
+De vloot onder een andere naam opslaan?</translation>
     </message>
     <message>
         <source>The main window is busy with the pager: try again when its command has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hoofdvenster is bezig met de pager: probeer het opnieuw als de opdracht klaar is.</translation>
     </message>
     <message>
         <source>Open Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 openen</translation>
     </message>
     <message>
         <source>The main window&apos;s configuration is not saved as it is: save it to a table file first, then take it as the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie van het hoofdvenster is niet opgeslagen zoals ze nu is: sla ze eerst op in een tabelbestand en neem ze dan als basis.</translation>
     </message>
     <message>
         <source>Save the fleet first: its record beside the sheet follows the saved rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sla de vloot eerst op: het logboek naast het werkblad volgt de opgeslagen rijen.</translation>
     </message>
     <message>
         <source>
 Some pagers would alert on another pager&apos;s call. Program the fleet all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot toch programmeren?</translation>
     </message>
     <message>
         <source>Choose the programmer board&apos;s port in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst in het hoofdvenster de poort van het programmeerbord.</translation>
     </message>
     <message>
         <source>Untitled fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloze vloot</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-poort</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>COM10</source>
-        <translation type="unfinished"></translation>
+        <translation>COM10</translation>
     </message>
     <message>
         <source>COM11</source>
-        <translation type="unfinished"></translation>
+        <translation>COM11</translation>
     </message>
     <message>
         <source>COM12</source>
-        <translation type="unfinished"></translation>
+        <translation>COM12</translation>
     </message>
     <message>
         <source>COM13</source>
-        <translation type="unfinished"></translation>
+        <translation>COM13</translation>
     </message>
     <message>
         <source>COM14</source>
-        <translation type="unfinished"></translation>
+        <translation>COM14</translation>
     </message>
     <message>
         <source>COM15</source>
-        <translation type="unfinished"></translation>
+        <translation>COM15</translation>
     </message>
     <message>
         <source>COM16</source>
-        <translation type="unfinished"></translation>
+        <translation>COM16</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Select the type of system that the address tones will be selected for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het type systeem waarvoor de adrestonen worden gekozen.</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmodus</translation>
     </message>
     <message>
         <source>If Standard Mode is selected, all call tones must match the tone listed in Tone Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij Standaardmodus moeten alle oproeptonen overeenkomen met een toon uit de toontabel.</translation>
     </message>
     <message>
         <source> User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Vrije modus</translation>
     </message>
     <message>
         <source>If User Mode is selected, then any address tone frequency can be entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij Vrije modus kan elke adrestoonfrequentie worden ingevoerd als</translation>
     </message>
     <message>
         <source>Modify Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigmodus</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Write Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfmodus</translation>
     </message>
     <message>
         <source>background: transparent; border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent; border: none;</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Range Of Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentiebereik</translation>
     </message>
     <message>
         <source>Choose your desired frequency range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het gewenste frequentiebereik.</translation>
     </message>
     <message>
         <source>Enter the frequency of operation for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de werkfrequentie van het kanaal in.</translation>
     </message>
     <message>
         <source>1590000</source>
-        <translation type="unfinished"></translation>
+        <translation>1590000</translation>
     </message>
     <message>
         <source>00Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>00Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalafstand</translation>
     </message>
     <message>
         <source>Select the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het kanaal.</translation>
     </message>
     <message>
         <source>KB270</source>
-        <translation type="unfinished"></translation>
+        <translation>KB270</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP</translation>
     </message>
     <message>
         <source>TONE 1 &amp;&amp; TONE 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>TOON 1 &amp;&amp; TOON 2 </translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TOON1</translation>
     </message>
     <message>
         <source>Make tone field entries.Entries into the tone fields are subject to previous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul de toonvelden in. Wat in de toonvelden kan, hangt af van de eerdere keuze.</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TOON2</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtype</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtijd</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Open tone table )</source>
-        <translation type="unfinished"></translation>
+        <translation>Toontabel openen )</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>Enable or disable CALL #1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #1 in- of uitschakelen.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #2.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #2 in- of uitschakelen.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #3.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #3 in- of uitschakelen.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #4.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #4 in- of uitschakelen.</translation>
     </message>
     <message>
         <source>CALL #1</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #1</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteitsalarm</translation>
     </message>
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien gekozen, worden trilalarmen vervangen door toonalarmen.</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>CALL #2</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #2</translation>
     </message>
     <message>
         <source>CALL #3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #3</translation>
     </message>
     <message>
         <source>CALL #4</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #4</translation>
     </message>
     <message>
         <source>Group CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsoproep</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen blokkeren</translation>
     </message>
     <message>
         <source>Enable or disable Power OFF with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee kan de pager wel of niet worden uitgeschakeld.</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilmodus uitschakelen</translation>
     </message>
     <message>
         <source>This mode adds a vibrator motor and permits selection of either the standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze modus voegt een trilmotor toe en laat de keuze tussen de standaard.</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparing uit</translation>
     </message>
     <message>
         <source>Enable or disable Power Save with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee de energiebesparing in- of uitschakelen.</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast alarm</translation>
     </message>
     <message>
         <source>If it is selected, the tone alert is at maximum volume regardless of the position of the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien gekozen, klinkt het toonalarm op maximaal volume, ongeacht de stand van de volumeknop.</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteit max. volume</translation>
     </message>
     <message>
         <source>Notice : Only usable when Priority Alert is enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op : alleen bruikbaar als Prioriteitsalarm aan staat.</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetfunctie</translation>
     </message>
     <message>
         <source>Determines how a select call pager squelches a message after receiving a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt hoe een selectieve-oproeppager een bericht dempt na ontvangst van een oproep.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>To displays &quot;RESET FUNCTION HELP&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont &quot;HELP RESETFUNCTIE&quot;.</translation>
     </message>
     <message>
         <source>color: blue; text-decoration: underline;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue; text-decoration: underline;</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering</translation>
     </message>
     <message>
         <source>When “Save voice” is present, this option establishes the time witch the pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Als “Spraakopslag” aanwezig is, bepaalt deze optie de tijd die de pager</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy aan</translation>
     </message>
     <message>
         <source>When it is selected, prevents the reset button from being used to monitor the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien gekozen, kan de resettoets niet worden gebruikt om op het kanaal mee te luisteren.</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistertoets</translation>
     </message>
     <message>
         <source>With this option the pager will be quite until the alert tones are sent, then the pager will alert but there will be no audio message after the alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze optie blijft de pager stil tot de alarmtonen zijn verzonden; daarna geeft de pager alarm, maar volgt er na het alarm geen spraakbericht.</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetstijd auto-monitor</translation>
     </message>
     <message>
         <source>This determines how much time you need to keep pressing the monitor/reset button, then it will automatically switch to Auto Monitor mode.(Suggested 1-5 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt hoe lang u de monitor-/resettoets ingedrukt moet houden voordat de pager automatisch naar de auto-monitormodus overschakelt. (Aanbevolen: 1-5 seconden)</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio vast aan</translation>
     </message>
     <message>
         <source>Enable or disable Audio lock on mode with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee de modus Audio vast aan in- of uitschakelen.</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetstijd audio vast aan</translation>
     </message>
     <message>
         <source>Determine how much time you need to keep pressing this monitor/reset button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt hoe lang u deze monitor-/resettoets ingedrukt moet houden.</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakopslag</translation>
     </message>
     <message>
         <source>Enable or disable stored voice on models with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee de spraakopslag in- of uitschakelen op modellen die deze hebben.</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnameduur</translation>
     </message>
     <message>
         <source>Select the maximum length (in seconds) of a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de maximale lengte (in seconden) van een bericht.</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd auto-monitor</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging stand-by naar monitor</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaarstand</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>AD-vertr.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur toon1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur toon2</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidspr. UIT</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidspr. AAN (NRSSI)</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>00010011</source>
-        <translation type="unfinished"></translation>
+        <translation>00010011</translation>
     </message>
     <message>
         <source>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>00158000</source>
-        <translation type="unfinished"></translation>
+        <translation>00158000</translation>
     </message>
     <message>
         <source>MUTL</source>
-        <translation type="unfinished"></translation>
+        <translation>MUTL</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>RF-vertraging</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel toon1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel toon2</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruisdrempel</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderreset</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>
  Notice : These decoder parameters may cause pager not to receive, please set up carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ Let op : door deze decoderparameters kan de pager mogelijk niets meer ontvangen; stel ze zorgvuldig in.</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderbandbreedte</translation>
     </message>
     <message>
         <source>Decoder Bandwidth default value : 1.5%</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde decoderbandbreedte : 1.5%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. pauze</translation>
     </message>
     <message>
         <source>Gap MAX. default value : 5 x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde max. pauze : 5 x 100 ms</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertr. draaggolf UIT</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur groepsoproep</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pager</translation>
     </message>
     <message>
         <source>A&amp;dvance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geavanceerd</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als ...</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken ...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exporteren ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrijven</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lezen</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>&amp;Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifiëren</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geavanceerd</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe vloot...</translation>
     </message>
     <message>
         <source>Open F&amp;leet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vloot openen...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>The window speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster gebruikt %1 vanaf de volgende start.</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiëren</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelbestanden (*.tbl)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij openen!</translation>
     </message>
     <message>
         <source>The configuration has changes that are neither saved nor written to a pager.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie heeft wijzigingen die niet zijn opgeslagen en ook niet naar een pager zijn geschreven.
+Opslaan in %1?</translation>
     </message>
     <message>
         <source>.
 Save the configuration under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+De configuratie onder een andere naam opslaan?</translation>
     </message>
     <message>
         <source>Save Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan!</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>Open default.tbl error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij openen van default.tbl!</translation>
     </message>
     <message>
         <source>This default table is not PX520.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze standaardtabel is niet voor de PX520.</translation>
     </message>
     <message>
         <source>Fleets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnie&amp;uw</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente bestanden</translation>
     </message>
     <message>
         <source>Save: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan: </translation>
     </message>
     <message>
         <source> (opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (geopend)</translation>
     </message>
     <message>
         <source> · opened </source>
-        <translation type="unfinished"></translation>
+        <translation> · geopend </translation>
     </message>
     <message>
         <source> · read from the pager</source>
-        <translation type="unfinished"></translation>
+        <translation> · gelezen uit de pager</translation>
     </message>
     <message>
         <source>  Ready ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Gereed ......</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Tone Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Toontabel</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>PX520  Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520  Programmer</translation>
     </message>
     <message>
         <source>Target board testing .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbord testen .....</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Password is Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord is onjuist!</translation>
     </message>
 </context>
 <context>
     <name>TfrmHelp</name>
     <message>
         <source>RESET FUNCTION HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>HELP RESETFUNCTIE</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TonePlanChart</name>
     <message>
         <source>Group CALL #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsoproep #%1</translation>
     </message>
     <message>
         <source>CALL #%1 TONE%2</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #%1 TOON%2</translation>
     </message>
     <message>
         <source>Tone plan chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Toonplandiagram</translation>
     </message>
     <message>
         <source>pager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pager %1</translation>
     </message>
     <message>
         <source>%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 Hz, reageert van %4 tot %5 Hz (%6)</translation>
     </message>
     <message>
         <source>; overlaps another pager&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation>; overlapt met de oproep van een andere pager</translation>
     </message>
     <message>
         <source>; shared with another pager</source>
-        <translation type="unfinished"></translation>
+        <translation>; gedeeld met een andere pager</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>core</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>x 100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalafstand</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderbandbreedte</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel toon1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur toon1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel toon2</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur toon2</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaarstand</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>AD-vertr.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnameduur</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetstijd auto-monitor</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetstijd audio vast aan</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetfunctie</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakopslag</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistertoets</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio vast aan</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast alarm</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen blokkeren</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilmodus uitschakelen</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparing uit</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy aan</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur groepsoproep</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>RF-vertraging</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidspr. UIT</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruisdrempel</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. pauze</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidspr. AAN (NRSSI)</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderreset</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd auto-monitor</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteit max. volume</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging stand-by naar monitor</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertr. draaggolf UIT</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteitsalarm</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtype</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmtijd</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TOON1</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TOON2</translation>
     </message>
     <message>
         <source>Group CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsoproep #</translation>
     </message>
     <message>
         <source>CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #</translation>
     </message>
 </context>
 </TS>
