@@ -5,1632 +5,1645 @@
     <name>DocumentPrint</name>
     <message>
         <source>Print %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa %1</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Writing the PDF file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file PDF...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FleetDocument</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>etichetta</translation>
     </message>
     <message>
         <source>Add Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta colonna %1</translation>
     </message>
     <message>
         <source>Remove Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione colonna %1</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio base</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta riga</translation>
     </message>
     <message>
         <source>Take Configuration as New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>configurazione come nuova riga</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminazione riga</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinamento per %1</translation>
     </message>
 </context>
 <context>
     <name>FleetFiles</name>
     <message>
         <source>%1 is %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non %3.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than %3 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera %2 MB, più di quanto accetta %3.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene solo %2 byte, non una configurazione completa di %3.</translation>
     </message>
 </context>
 <context>
     <name>FleetModel</name>
     <message>
         <source>overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>sovrapposizione</translation>
     </message>
     <message>
         <source>shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamata condivisa</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>completato</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallito</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato</translation>
     </message>
     <message>
         <source>from the base</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla base</translation>
     </message>
     <message>
         <source>The value of the base: the cell is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore della base: la cella è vuota.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Programming tool for the PX520 two-tone pager.
 Free software, provided without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di programmazione per il cercapersone bitonale PX520.
+Software libero, fornito senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Homepage : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web : </translation>
     </message>
     <message>
         <source>Email Address(es) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo/i e-mail : </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto.</translation>
     </message>
 </context>
 <context>
     <name>TFleetProgramDialog</name>
     <message>
         <source>Program the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma la flotta</translation>
     </message>
     <message>
         <source>Seat pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci cercapersone</translation>
     </message>
     <message>
         <source>Transfer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento:</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento trasferimento</translation>
     </message>
     <message>
         <source>Fleet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta:</translation>
     </message>
     <message>
         <source>Fleet progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento flotta</translation>
     </message>
     <message>
         <source>%v of %m done</source>
-        <translation type="unfinished"></translation>
+        <translation>%v di %m completati</translation>
     </message>
     <message>
         <source>&amp;Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risultati:</translation>
     </message>
     <message>
         <source>Each pager&apos;s result as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato di ogni cercapersone, man mano che arriva.</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programma</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salta</translation>
     </message>
     <message>
         <source>Leave this pager for later and go on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia questo cercapersone per dopo e passa al successivo.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>End the run; the record keeps what was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la programmazione; il registro conserva ciò che è stato fatto.</translation>
     </message>
     <message>
         <source>%1: written and verified, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scritto e verificato, firmware %2</translation>
     </message>
     <message>
         <source>%1: failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fallito: %2</translation>
     </message>
     <message>
         <source>
 The run stopped; the pager&apos;s result is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La programmazione si è fermata; il risultato del cercapersone non è registrato.</translation>
     </message>
     <message>
         <source>%1: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: saltato</translation>
     </message>
     <message>
         <source>
 The run stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La programmazione si è fermata.</translation>
     </message>
     <message>
         <source>The record cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro non si può usare: %1</translation>
     </message>
     <message>
         <source>Stopping after the pager in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto dopo il cercapersone in corso.</translation>
     </message>
     <message>
         <source>Programming pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione cercapersone %1 di %2</translation>
     </message>
     <message>
         <source>Seat pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci cercapersone %1 di %2</translation>
     </message>
     <message>
         <source>Every pager is written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i cercapersone sono scritti e verificati.</translation>
     </message>
     <message>
         <source>Stopped with %1 of %2 pagers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato con %1 di %2 cercapersone completati.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>TFleetWindow</name>
     <message>
         <source>PX520 Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta PX520</translation>
     </message>
     <message>
         <source>Base: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base: (nessuna)</translation>
     </message>
     <message>
         <source>The table file every row starts from: an empty cell keeps its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file tabella da cui parte ogni riga: una cella vuota ne mantiene il valore.</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambia...</translation>
     </message>
     <message>
         <source>Chooses another table file as the base of every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie un altro file tabella come base di tutte le righe.</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia base</translation>
     </message>
     <message>
         <source>Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta</translation>
     </message>
     <message>
         <source>One row per pager: its label and the values it does not take from the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per cercapersone: la sua etichetta e i valori che non prende dalla base.</translation>
     </message>
     <message>
         <source>&amp;Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piano dei toni</translation>
     </message>
     <message>
         <source>Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano dei toni</translation>
     </message>
     <message>
         <source>Calls that two pagers share, and calls that another pager would answer: choose one to select its two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate condivise da due cercapersone e chiamate a cui risponderebbe un altro cercapersone: sceglierne una per selezionare le sue due righe.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>F&amp;leet</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lotta</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova flotta...</translation>
     </message>
     <message>
         <source>&amp;Open Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri flotta...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con n&amp;ome...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta PDF...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi r&amp;iga</translation>
     </message>
     <message>
         <source>Ctrl+Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Ins</translation>
     </message>
     <message>
         <source>Dupli&amp;cate Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplica riga</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina riga</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Add Co&amp;lumn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;colonna...</translation>
     </message>
     <message>
         <source>Re&amp;move Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;muovi colonna</translation>
     </message>
     <message>
         <source>Use the &amp;Base&apos;s Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il valore della &amp;base</translation>
     </message>
     <message>
         <source>Empties the cell: the row takes the base&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la cella: la riga prende il valore della base.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Open Row in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri riga nella finestra principale</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as New &amp;Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. della finestra principale come nuova &amp;riga</translation>
     </message>
     <message>
         <source>&amp;Program Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programma flotta...</translation>
     </message>
     <message>
         <source>Writes and verifies each pager of the saved fleet in turn, on the main window&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive e verifica uno dopo l&apos;altro i cercapersone della flotta salvata, sulla porta della finestra principale.</translation>
     </message>
     <message>
         <source>Show Only Rows &amp;Not Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo righe &amp;non completate</translation>
     </message>
     <message>
         <source>Hides the rows whose pager the record says is written and verified as the row stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde le righe il cui cercapersone, secondo il registro, è già scritto e verificato con i valori attuali della riga.</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. della finestra principale come &amp;base</translation>
     </message>
     <message>
         <source>Fleet sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli flotta (*.csv)</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>File tabella (*.tbl)</translation>
     </message>
     <message>
         <source>Add Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi colonna</translation>
     </message>
     <message>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campo:</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza nome</translation>
     </message>
     <message>
         <source>PX520 Fleet - </source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta PX520 - </translation>
     </message>
     <message>
         <source>Base: </source>
-        <translation type="unfinished"></translation>
+        <translation>Base: </translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>La flotta ha modifiche non salvate.
+Salvarle?</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La flotta ha modifiche non salvate.
+Salvarle in %1?</translation>
     </message>
     <message>
         <source>The record of %1 names the base table file %2, which cannot be used: %3
 Choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro di %1 indica il file tabella di base %2, che non si può usare: %3
+Scegliere il file tabella da cui partono le sue righe.</translation>
     </message>
     <message>
         <source>%1 names no base table file yet: choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non indica ancora un file tabella di base: scegliere il file tabella da cui partono le sue righe.</translation>
     </message>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione</translation>
     </message>
     <message>
         <source>%1 is saved in Windows-1252, which has no character &quot;%2&quot; (%3).
 Save it in UTF-8 instead? A spreadsheet must then open it as UTF-8.
 No keeps Windows-1252: change the cell, then save.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è salvato in Windows-1252, che non ha il carattere &quot;%2&quot; (%3).
+Salvarlo invece in UTF-8? Il foglio di calcolo dovrà poi aprirlo come UTF-8.
+No mantiene Windows-1252: modificare la cella, poi salvare.</translation>
     </message>
     <message>
         <source> is read-only.
 Save the fleet under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation> è di sola lettura.
+Salvare la flotta con un altro nome?</translation>
     </message>
     <message>
         <source>The main window is busy with the pager: try again when its command has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra principale è occupata con il cercapersone: riprovare quando il comando è terminato.</translation>
     </message>
     <message>
         <source>Open Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>apertura riga %1</translation>
     </message>
     <message>
         <source>The main window&apos;s configuration is not saved as it is: save it to a table file first, then take it as the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione della finestra principale non è salvata così com&apos;è: salvarla prima in un file tabella, poi prenderla come base.</translation>
     </message>
     <message>
         <source>Save the fleet first: its record beside the sheet follows the saved rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare prima la flotta: il suo registro accanto al foglio segue le righe salvate.</translation>
     </message>
     <message>
         <source>
 Some pagers would alert on another pager&apos;s call. Program the fleet all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercapersone. Programmare comunque la flotta?</translation>
     </message>
     <message>
         <source>Choose the programmer board&apos;s port in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima la porta della scheda del programmatore nella finestra principale.</translation>
     </message>
     <message>
         <source>Untitled fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta senza nome</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>COM10</source>
-        <translation type="unfinished"></translation>
+        <translation>COM10</translation>
     </message>
     <message>
         <source>COM11</source>
-        <translation type="unfinished"></translation>
+        <translation>COM11</translation>
     </message>
     <message>
         <source>COM12</source>
-        <translation type="unfinished"></translation>
+        <translation>COM12</translation>
     </message>
     <message>
         <source>COM13</source>
-        <translation type="unfinished"></translation>
+        <translation>COM13</translation>
     </message>
     <message>
         <source>COM14</source>
-        <translation type="unfinished"></translation>
+        <translation>COM14</translation>
     </message>
     <message>
         <source>COM15</source>
-        <translation type="unfinished"></translation>
+        <translation>COM15</translation>
     </message>
     <message>
         <source>COM16</source>
-        <translation type="unfinished"></translation>
+        <translation>COM16</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Select the type of system that the address tones will be selected for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di sistema per cui si scelgono i toni di indirizzo.</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo standard</translation>
     </message>
     <message>
         <source>If Standard Mode is selected, all call tones must match the tone listed in Tone Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il modo standard, tutti i toni di chiamata devono corrispondere a un tono della tabella toni.</translation>
     </message>
     <message>
         <source> User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Modo utente</translation>
     </message>
     <message>
         <source>If User Mode is selected, then any address tone frequency can be entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il modo utente, qualsiasi frequenza del tono di indirizzo può essere inserita come</translation>
     </message>
     <message>
         <source>Modify Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo modifica</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Write Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo scrittura</translation>
     </message>
     <message>
         <source>background: transparent; border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent; border: none;</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Range Of Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma di frequenza</translation>
     </message>
     <message>
         <source>Choose your desired frequency range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la gamma di frequenza desiderata.</translation>
     </message>
     <message>
         <source>Enter the frequency of operation for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la frequenza operativa del canale.</translation>
     </message>
     <message>
         <source>1590000</source>
-        <translation type="unfinished"></translation>
+        <translation>1590000</translation>
     </message>
     <message>
         <source>00Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>00Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Canalizzazione</translation>
     </message>
     <message>
         <source>Select the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la canalizzazione.</translation>
     </message>
     <message>
         <source>KB270</source>
-        <translation type="unfinished"></translation>
+        <translation>KB270</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA</translation>
     </message>
     <message>
         <source>TONE 1 &amp;&amp; TONE 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>TONO 1 &amp;&amp; TONO 2 </translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TONO1</translation>
     </message>
     <message>
         <source>Make tone field entries.Entries into the tone fields are subject to previous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i valori nei campi tono. I valori dei campi tono dipendono dai precedenti.</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TONO2</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo avviso</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata avviso</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Open tone table )</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri tabella toni )</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Enable or disable CALL #1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la CHIAMATA 1.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la CHIAMATA 2.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la CHIAMATA 3.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la CHIAMATA 4.</translation>
     </message>
     <message>
         <source>CALL #1</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA 1</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso prioritario</translation>
     </message>
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se selezionato, gli avvisi a vibrazione sono sostituiti da avvisi acustici.</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>CALL #2</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA 2</translation>
     </message>
     <message>
         <source>CALL #3</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA 3</translation>
     </message>
     <message>
         <source>CALL #4</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA 4</translation>
     </message>
     <message>
         <source>Group CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA di gruppo</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva spegnimento</translation>
     </message>
     <message>
         <source>Enable or disable Power OFF with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questa opzione si attiva o disattiva lo spegnimento.</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva vibrazione</translation>
     </message>
     <message>
         <source>This mode adds a vibrator motor and permits selection of either the standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modalità aggiunge un motore a vibrazione e consente di scegliere tra lo standard.</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva risp. energia</translation>
     </message>
     <message>
         <source>Enable or disable Power Save with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questa opzione si attiva o disattiva il risparmio energia.</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso fisso</translation>
     </message>
     <message>
         <source>If it is selected, the tone alert is at maximum volume regardless of the position of the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se selezionato, il tono di avviso è al volume massimo qualunque sia la posizione del comando del volume.</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume max. per priorità</translation>
     </message>
     <message>
         <source>Notice : Only usable when Priority Alert is enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: utilizzabile solo con Avviso prioritario attivo.</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo reset</translation>
     </message>
     <message>
         <source>Determines how a select call pager squelches a message after receiving a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina come un cercapersone a chiamata selettiva silenzia un messaggio dopo aver ricevuto una chiamata.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>To displays &quot;RESET FUNCTION HELP&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &quot;GUIDA FUNZIONE RESET&quot;.</translation>
     </message>
     <message>
         <source>color: blue; text-decoration: underline;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue; text-decoration: underline;</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>When “Save voice” is present, this option establishes the time witch the pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando è presente “Memoria voce”, questa opzione stabilisce il tempo in cui il cercapersone</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria scarica</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy attiva</translation>
     </message>
     <message>
         <source>When it is selected, prevents the reset button from being used to monitor the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se selezionato, impedisce di usare il tasto reset per ascoltare il canale.</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi e ascolta</translation>
     </message>
     <message>
         <source>With this option the pager will be quite until the alert tones are sent, then the pager will alert but there will be no audio message after the alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questa opzione il cercapersone resta muto finché non arrivano i toni di avviso; poi il cercapersone dà l&apos;avviso, ma dopo l&apos;avviso non c&apos;è alcun messaggio audio.</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tasto ascolto auto</translation>
     </message>
     <message>
         <source>This determines how much time you need to keep pressing the monitor/reset button, then it will automatically switch to Auto Monitor mode.(Suggested 1-5 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina per quanto tempo va tenuto premuto il tasto ascolto/reset prima che si passi automaticamente all&apos;ascolto automatico. (Consigliato 1-5 secondi)</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio audio</translation>
     </message>
     <message>
         <source>Enable or disable Audio lock on mode with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questa opzione si attiva o disattiva l&apos;aggancio audio (audio sempre aperto).</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tasto aggancio audio</translation>
     </message>
     <message>
         <source>Determine how much time you need to keep pressing this monitor/reset button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina per quanto tempo va tenuto premuto il tasto ascolto/reset.</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria voce</translation>
     </message>
     <message>
         <source>Enable or disable stored voice on models with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questa opzione si attiva o disattiva la memoria voce sui modelli che la prevedono.</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata registraz.</translation>
     </message>
     <message>
         <source>Select the maximum length (in seconds) of a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la durata massima (in secondi) di un messaggio.</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolto automatico continuo</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo da standby ad ascolto</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Risp. batteria</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo AD</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata tono1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata tono2</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante OFF</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante ON (NRSSI)</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>00010011</source>
-        <translation type="unfinished"></translation>
+        <translation>00010011</translation>
     </message>
     <message>
         <source>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>00158000</source>
-        <translation type="unfinished"></translation>
+        <translation>00158000</translation>
     </message>
     <message>
         <source>MUTL</source>
-        <translation type="unfinished"></translation>
+        <translation>MUTL</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo RF</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia tono1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia tono2</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia rumore</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset decod.</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>
  Notice : These decoder parameters may cause pager not to receive, please set up carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ Nota: questi parametri del decodificatore possono impedire la ricezione del cercapersone; impostarli con attenzione.</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda decodificatore</translation>
     </message>
     <message>
         <source>Decoder Bandwidth default value : 1.5%</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito banda decodificatore: 1.5%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa MAX.</translation>
     </message>
     <message>
         <source>Gap MAX. default value : 5 x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito pausa MAX.: 5 x 100 ms</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo portante OFF</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata chiamata di gruppo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cercapersone</translation>
     </message>
     <message>
         <source>A&amp;dvance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanzate</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con n&amp;ome ...</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa ...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta P&amp;DF ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>&amp;Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanzate</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova flotta...</translation>
     </message>
     <message>
         <source>Open F&amp;leet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri f&amp;lotta...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>The window speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal prossimo avvio la finestra userà la lingua %1.</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>verifica</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>File tabella (*.tbl)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>apertura</translation>
     </message>
     <message>
         <source>Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura!</translation>
     </message>
     <message>
         <source>The configuration has changes that are neither saved nor written to a pager.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione ha modifiche né salvate né scritte in un cercapersone.
+Salvarle in %1?</translation>
     </message>
     <message>
         <source>.
 Save the configuration under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Salvare la configurazione con un altro nome?</translation>
     </message>
     <message>
         <source>Save Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio!</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file:</translation>
     </message>
     <message>
         <source>Open default.tbl error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura di default.tbl!</translation>
     </message>
     <message>
         <source>This default table is not PX520.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa tabella predefinita non è per PX520.</translation>
     </message>
     <message>
         <source>Fleets</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotte</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>Save: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in: </translation>
     </message>
     <message>
         <source> (opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aperto)</translation>
     </message>
     <message>
         <source> · opened </source>
-        <translation type="unfinished"></translation>
+        <translation> · aperto </translation>
     </message>
     <message>
         <source> · read from the pager</source>
-        <translation type="unfinished"></translation>
+        <translation> · letto dal cercapersone</translation>
     </message>
     <message>
         <source>  Ready ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pronto ......</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Tone Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella toni</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>PX520  Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmatore  PX520</translation>
     </message>
     <message>
         <source>Target board testing .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Test della scheda in corso .....</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Password is Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata!</translation>
     </message>
 </context>
 <context>
     <name>TfrmHelp</name>
     <message>
         <source>RESET FUNCTION HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>GUIDA FUNZIONE RESET</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TonePlanChart</name>
     <message>
         <source>Group CALL #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA di gruppo %1</translation>
     </message>
     <message>
         <source>CALL #%1 TONE%2</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA %1 TONO%2</translation>
     </message>
     <message>
         <source>Tone plan chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico del piano dei toni</translation>
     </message>
     <message>
         <source>pager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cercapersone %1</translation>
     </message>
     <message>
         <source>%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 Hz, risponde da %4 a %5 Hz (%6)</translation>
     </message>
     <message>
         <source>; overlaps another pager&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation>; si sovrappone alla chiamata di un altro cercapersone</translation>
     </message>
     <message>
         <source>; shared with another pager</source>
-        <translation type="unfinished"></translation>
+        <translation>; condivisa con un altro cercapersone</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>core</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>x 100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Canalizzazione</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda decodificatore</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia tono1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata tono1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia tono2</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata tono2</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Risp. batteria</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo AD</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata registraz.</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria scarica</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tasto ascolto auto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tasto aggancio audio</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo reset</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria voce</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi e ascolta</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio audio</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso fisso</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva spegnimento</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva vibrazione</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva risp. energia</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy attiva</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata chiamata di gruppo</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo RF</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante OFF</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia rumore</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa MAX.</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante ON (NRSSI)</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset decod.</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolto automatico continuo</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume max. per priorità</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo da standby ad ascolto</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo portante OFF</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso prioritario</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo avviso</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata avviso</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TONO1</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TONO2</translation>
     </message>
     <message>
         <source>Group CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA di gruppo </translation>
     </message>
     <message>
         <source>CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA </translation>
     </message>
 </context>
 </TS>
