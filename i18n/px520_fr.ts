@@ -5,1632 +5,1645 @@
     <name>DocumentPrint</name>
     <message>
         <source>Print %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer %1</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Writing the PDF file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du fichier PDF...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>FleetDocument</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Add Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la colonne %1</translation>
     </message>
     <message>
         <source>Remove Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait de la colonne %1</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de base</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de ligne</translation>
     </message>
     <message>
         <source>Take Configuration as New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. prise comme nouvelle ligne</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de ligne</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri par %1</translation>
     </message>
 </context>
 <context>
     <name>FleetFiles</name>
     <message>
         <source>%1 is %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas %3.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than %3 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo, plus que n&apos;en accepte %3.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient que %2 octets, pas une configuration complète de %3.</translation>
     </message>
 </context>
 <context>
     <name>FleetModel</name>
     <message>
         <source>overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>chevauch.</translation>
     </message>
     <message>
         <source>shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>appel partagé</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>fait</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré</translation>
     </message>
     <message>
         <source>from the base</source>
-        <translation type="unfinished"></translation>
+        <translation>de la base</translation>
     </message>
     <message>
         <source>The value of the base: the cell is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la base : la cellule est vide.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Programming tool for the PX520 two-tone pager.
 Free software, provided without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de programmation du récepteur bitonal PX520.
+Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Homepage : </source>
-        <translation type="unfinished"></translation>
+        <translation>Site web : </translation>
     </message>
     <message>
         <source>Email Address(es) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse(s) e-mail : </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
 </context>
 <context>
     <name>TFleetProgramDialog</name>
     <message>
         <source>Program the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer le parc</translation>
     </message>
     <message>
         <source>Seat pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le récepteur</translation>
     </message>
     <message>
         <source>Transfer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert :</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du transfert</translation>
     </message>
     <message>
         <source>Fleet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc :</translation>
     </message>
     <message>
         <source>Fleet progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du parc</translation>
     </message>
     <message>
         <source>%v of %m done</source>
-        <translation type="unfinished"></translation>
+        <translation>%v sur %m faits</translation>
     </message>
     <message>
         <source>&amp;Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats :</translation>
     </message>
     <message>
         <source>Each pager&apos;s result as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat de chaque récepteur, au fur et à mesure.</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmer</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>Leave this pager for later and go on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse ce récepteur pour plus tard et passe au suivant.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>End the run; the record keeps what was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la série ; le journal garde ce qui a été fait.</translation>
     </message>
     <message>
         <source>%1: written and verified, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : écrit et vérifié, micrologiciel %2</translation>
     </message>
     <message>
         <source>%1: failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : échec : %2</translation>
     </message>
     <message>
         <source>
 The run stopped; the pager&apos;s result is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La série s&apos;est arrêtée ; le résultat de ce récepteur n&apos;est pas inscrit au journal.</translation>
     </message>
     <message>
         <source>%1: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ignoré</translation>
     </message>
     <message>
         <source>
 The run stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>The record cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal est inutilisable : %1</translation>
     </message>
     <message>
         <source>Stopping after the pager in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après le récepteur en cours.</translation>
     </message>
     <message>
         <source>Programming pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation du récepteur %1 sur %2</translation>
     </message>
     <message>
         <source>Seat pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le récepteur %1 sur %2</translation>
     </message>
     <message>
         <source>Every pager is written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les récepteurs sont écrits et vérifiés.</translation>
     </message>
     <message>
         <source>Stopped with %1 of %2 pagers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : %1 récepteurs sur %2 faits.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>TFleetWindow</name>
     <message>
         <source>PX520 Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc PX520</translation>
     </message>
     <message>
         <source>Base: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base : (aucune)</translation>
     </message>
     <message>
         <source>The table file every row starts from: an empty cell keeps its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier table dont part chaque ligne : une cellule vide garde sa valeur.</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer...</translation>
     </message>
     <message>
         <source>Chooses another table file as the base of every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit un autre fichier table comme base de chaque ligne.</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de base</translation>
     </message>
     <message>
         <source>Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc</translation>
     </message>
     <message>
         <source>One row per pager: its label and the values it does not take from the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par récepteur : son libellé et les valeurs qu&apos;il ne prend pas de la base.</translation>
     </message>
     <message>
         <source>&amp;Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de &amp;tons</translation>
     </message>
     <message>
         <source>Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de tons</translation>
     </message>
     <message>
         <source>Calls that two pagers share, and calls that another pager would answer: choose one to select its two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels que deux récepteurs partagent, et appels auxquels un autre récepteur répondrait : choisissez-en un pour sélectionner ses deux lignes.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>F&amp;leet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parc</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau parc...</translation>
     </message>
     <message>
         <source>&amp;Open Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un parc...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en PDF...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;ligne</translation>
     </message>
     <message>
         <source>Ctrl+Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Ins</translation>
     </message>
     <message>
         <source>Dupli&amp;cate Row</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;upliquer la ligne</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ligne</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Add Co&amp;lumn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;colonne...</translation>
     </message>
     <message>
         <source>Re&amp;move Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;tirer la colonne</translation>
     </message>
     <message>
         <source>Use the &amp;Base&apos;s Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre la valeur de la &amp;base</translation>
     </message>
     <message>
         <source>Empties the cell: the row takes the base&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide la cellule : la ligne prend la valeur de la base.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Open Row in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la ligne dans la fenêtre principale</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as New &amp;Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de la fenêtre principale comme nouvelle &amp;ligne</translation>
     </message>
     <message>
         <source>&amp;Program Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmer le parc...</translation>
     </message>
     <message>
         <source>Writes and verifies each pager of the saved fleet in turn, on the main window&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit et vérifie tour à tour chaque récepteur du parc enregistré, sur le port de la fenêtre principale.</translation>
     </message>
     <message>
         <source>Show Only Rows &amp;Not Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les lignes &amp;non faites</translation>
     </message>
     <message>
         <source>Hides the rows whose pager the record says is written and verified as the row stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les lignes dont le récepteur est, selon le journal, écrit et vérifié tel que la ligne est.</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de la fenêtre principale comme &amp;base</translation>
     </message>
     <message>
         <source>Fleet sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de parc (*.csv)</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers table (*.tbl)</translation>
     </message>
     <message>
         <source>Add Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une colonne</translation>
     </message>
     <message>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Champ :</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>PX520 Fleet - </source>
-        <translation type="unfinished"></translation>
+        <translation>Parc PX520 - </translation>
     </message>
     <message>
         <source>Base: </source>
-        <translation type="unfinished"></translation>
+        <translation>Base : </translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parc comporte des modifications non enregistrées.
+Les enregistrer ?</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parc comporte des modifications non enregistrées.
+Les enregistrer dans %1 ?</translation>
     </message>
     <message>
         <source>The record of %1 names the base table file %2, which cannot be used: %3
 Choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de %1 désigne le fichier table de base %2, qui est inutilisable : %3
+Choisissez le fichier table dont partent ses lignes.</translation>
     </message>
     <message>
         <source>%1 names no base table file yet: choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne désigne encore aucun fichier table de base : choisissez le fichier table dont partent ses lignes.</translation>
     </message>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête</translation>
     </message>
     <message>
         <source>%1 is saved in Windows-1252, which has no character &quot;%2&quot; (%3).
 Save it in UTF-8 instead? A spreadsheet must then open it as UTF-8.
 No keeps Windows-1252: change the cell, then save.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est enregistré en Windows-1252, qui n&apos;a pas le caractère « %2 » (%3).
+L&apos;enregistrer plutôt en UTF-8 ? Un tableur devra alors l&apos;ouvrir en UTF-8.
+Non garde Windows-1252 : modifiez la cellule, puis enregistrez.</translation>
     </message>
     <message>
         <source> is read-only.
 Save the fleet under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation> est en lecture seule.
+Enregistrer le parc sous un autre nom ?</translation>
     </message>
     <message>
         <source>The main window is busy with the pager: try again when its command has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre principale est occupée avec le récepteur : réessayez quand sa commande sera terminée.</translation>
     </message>
     <message>
         <source>Open Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la ligne %1</translation>
     </message>
     <message>
         <source>The main window&apos;s configuration is not saved as it is: save it to a table file first, then take it as the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de la fenêtre principale n&apos;est pas enregistrée telle quelle : enregistrez-la d&apos;abord dans un fichier table, puis prenez-la comme base.</translation>
     </message>
     <message>
         <source>Save the fleet first: its record beside the sheet follows the saved rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez d&apos;abord le parc : son journal, à côté de la feuille, suit les lignes enregistrées.</translation>
     </message>
     <message>
         <source>
 Some pagers would alert on another pager&apos;s call. Program the fleet all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. Programmer le parc quand même ?</translation>
     </message>
     <message>
         <source>Choose the programmer board&apos;s port in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord le port de la carte de programmation dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Untitled fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc sans titre</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>COM10</source>
-        <translation type="unfinished"></translation>
+        <translation>COM10</translation>
     </message>
     <message>
         <source>COM11</source>
-        <translation type="unfinished"></translation>
+        <translation>COM11</translation>
     </message>
     <message>
         <source>COM12</source>
-        <translation type="unfinished"></translation>
+        <translation>COM12</translation>
     </message>
     <message>
         <source>COM13</source>
-        <translation type="unfinished"></translation>
+        <translation>COM13</translation>
     </message>
     <message>
         <source>COM14</source>
-        <translation type="unfinished"></translation>
+        <translation>COM14</translation>
     </message>
     <message>
         <source>COM15</source>
-        <translation type="unfinished"></translation>
+        <translation>COM15</translation>
     </message>
     <message>
         <source>COM16</source>
-        <translation type="unfinished"></translation>
+        <translation>COM16</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Select the type of system that the address tones will be selected for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type de système pour lequel les tons d&apos;adresse seront choisis.</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode standard</translation>
     </message>
     <message>
         <source>If Standard Mode is selected, all call tones must match the tone listed in Tone Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode standard, tous les tons d&apos;appel doivent correspondre à un ton de la table des tons.</translation>
     </message>
     <message>
         <source> User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Mode utilisateur</translation>
     </message>
     <message>
         <source>If User Mode is selected, then any address tone frequency can be entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode utilisateur, n&apos;importe quelle fréquence peut être saisie comme ton d&apos;adresse.</translation>
     </message>
     <message>
         <source>Modify Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode modif.</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Write Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode écriture</translation>
     </message>
     <message>
         <source>background: transparent; border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent; border: none;</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Range Of Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de fréquences</translation>
     </message>
     <message>
         <source>Choose your desired frequency range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la plage de fréquences voulue.</translation>
     </message>
     <message>
         <source>Enter the frequency of operation for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fréquence de travail du canal.</translation>
     </message>
     <message>
         <source>1590000</source>
-        <translation type="unfinished"></translation>
+        <translation>1590000</translation>
     </message>
     <message>
         <source>00Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>00Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement canaux</translation>
     </message>
     <message>
         <source>Select the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;espacement des canaux.</translation>
     </message>
     <message>
         <source>KB270</source>
-        <translation type="unfinished"></translation>
+        <translation>KB270</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL</translation>
     </message>
     <message>
         <source>TONE 1 &amp;&amp; TONE 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>TON 1 &amp;&amp; TON 2 </translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TON1</translation>
     </message>
     <message>
         <source>Make tone field entries.Entries into the tone fields are subject to previous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les tons. Les valeurs des champs de ton dépendent du système choisi plus haut.</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TON2</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée alerte</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Open tone table )</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des tons )</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Enable or disable CALL #1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive l&apos;APPEL n°1.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive l&apos;APPEL n°2.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive l&apos;APPEL n°3.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive l&apos;APPEL n°4.</translation>
     </message>
     <message>
         <source>CALL #1</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°1</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte prioritaire</translation>
     </message>
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cochée, les alertes vibreur sont remplacées par des alertes sonores.</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>CALL #2</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°2</translation>
     </message>
     <message>
         <source>CALL #3</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°3</translation>
     </message>
     <message>
         <source>CALL #4</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°4</translation>
     </message>
     <message>
         <source>Group CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL GROUPE</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdire l&apos;arrêt</translation>
     </message>
     <message>
         <source>Enable or disable Power OFF with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorise ou interdit l&apos;arrêt du récepteur.</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le vibreur</translation>
     </message>
     <message>
         <source>This mode adds a vibrator motor and permits selection of either the standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mode ajoute un moteur vibreur et permet de choisir l&apos;alerte standard ou l&apos;alerte vibreur.</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désact. éco. énergie</translation>
     </message>
     <message>
         <source>Enable or disable Power Save with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive l&apos;économie d&apos;énergie.</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte fixe</translation>
     </message>
     <message>
         <source>If it is selected, the tone alert is at maximum volume regardless of the position of the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cochée, l&apos;alerte sonore est au volume maximal quelle que soit la position du réglage de volume.</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. max. alerte prioritaire</translation>
     </message>
     <message>
         <source>Notice : Only usable when Priority Alert is enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : seulement si l&apos;alerte prioritaire est activée.</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de RAZ</translation>
     </message>
     <message>
         <source>Determines how a select call pager squelches a message after receiving a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermine comment un récepteur à appel sélectif coupe le message après la réception d&apos;un appel.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>To displays &quot;RESET FUNCTION HELP&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche « AIDE FONCTION RAZ ».</translation>
     </message>
     <message>
         <source>color: blue; text-decoration: underline;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue; text-decoration: underline;</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>When “Save voice” is present, this option establishes the time witch the pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la « Mém. vocale », cette option fixe le délai au bout duquel le récepteur émet un rappel.</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>When it is selected, prevents the reset button from being used to monitor the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cochée, empêche d&apos;utiliser le bouton RAZ pour écouter le canal.</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appui pour écoute</translation>
     </message>
     <message>
         <source>With this option the pager will be quite until the alert tones are sent, then the pager will alert but there will be no audio message after the alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec cette option, le récepteur reste muet jusqu&apos;à l&apos;envoi des tons d&apos;alerte ; il alerte alors, mais aucun message audio ne suit l&apos;alerte.</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée touche écoute auto</translation>
     </message>
     <message>
         <source>This determines how much time you need to keep pressing the monitor/reset button, then it will automatically switch to Auto Monitor mode.(Suggested 1-5 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée pendant laquelle il faut maintenir le bouton écoute/RAZ pour que le récepteur passe en écoute automatique. (Conseillé : 1-5 secondes)</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio verrouillé</translation>
     </message>
     <message>
         <source>Enable or disable Audio lock on mode with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive le mode audio verrouillé.</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée touche audio verr.</translation>
     </message>
     <message>
         <source>Determine how much time you need to keep pressing this monitor/reset button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée pendant laquelle il faut maintenir le bouton écoute/RAZ.</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mém. vocale</translation>
     </message>
     <message>
         <source>Enable or disable stored voice on models with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active ou désactive la mémorisation vocale sur les modèles qui en disposent.</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée enreg.</translation>
     </message>
     <message>
         <source>Select the maximum length (in seconds) of a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la durée maximale (en secondes) d&apos;un message.</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute auto permanente</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de passage en écoute</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. batterie</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai AD</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée ton 1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée ton 2</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>HP coupé</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>HP actif (NRSSI)</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>00010011</source>
-        <translation type="unfinished"></translation>
+        <translation>00010011</translation>
     </message>
     <message>
         <source>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>00158000</source>
-        <translation type="unfinished"></translation>
+        <translation>00158000</translation>
     </message>
     <message>
         <source>MUTL</source>
-        <translation type="unfinished"></translation>
+        <translation>MUTL</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai RF</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton 1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton 2</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bruit</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZ décodeur</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>
  Notice : These decoder parameters may cause pager not to receive, please set up carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ Remarque : ces paramètres du décodeur peuvent empêcher le récepteur de recevoir ; réglez-les avec soin.</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. bande décodeur</translation>
     </message>
     <message>
         <source>Decoder Bandwidth default value : 1.5%</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de bande du décodeur par défaut : 1.5%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause MAX.</translation>
     </message>
     <message>
         <source>Gap MAX. default value : 5 x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause MAX. par défaut : 5 x 100 ms</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai fin porteuse</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée appel groupe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récepteur</translation>
     </message>
     <message>
         <source>A&amp;dvance</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vancé</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous ...</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer ...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en PDF ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>&amp;Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avancé</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau parc...</translation>
     </message>
     <message>
         <source>Open F&amp;leet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;parc...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The window speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la fenêtre : %1, à partir du prochain démarrage.</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers table (*.tbl)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture !</translation>
     </message>
     <message>
         <source>The configuration has changes that are neither saved nor written to a pager.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration comporte des modifications ni enregistrées ni écrites dans un récepteur.
+Les enregistrer dans %1 ?</translation>
     </message>
     <message>
         <source>.
 Save the configuration under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Enregistrer la configuration sous un autre nom ?</translation>
     </message>
     <message>
         <source>Save Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;enregistrement !</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : </translation>
     </message>
     <message>
         <source>Open default.tbl error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture de default.tbl !</translation>
     </message>
     <message>
         <source>This default table is not PX520.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette table par défaut n&apos;est pas celle d&apos;un PX520.</translation>
     </message>
     <message>
         <source>Fleets</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcs</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>Save: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer : </translation>
     </message>
     <message>
         <source> (opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ouvert)</translation>
     </message>
     <message>
         <source> · opened </source>
-        <translation type="unfinished"></translation>
+        <translation> · ouvert </translation>
     </message>
     <message>
         <source> · read from the pager</source>
-        <translation type="unfinished"></translation>
+        <translation> · lu dans le récepteur</translation>
     </message>
     <message>
         <source>  Ready ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Prêt ......</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Tone Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des tons</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>PX520  Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmateur  PX520</translation>
     </message>
     <message>
         <source>Target board testing .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la carte cible .....</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Password is Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe erroné !</translation>
     </message>
 </context>
 <context>
     <name>TfrmHelp</name>
     <message>
         <source>RESET FUNCTION HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AIDE FONCTION RAZ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TonePlanChart</name>
     <message>
         <source>Group CALL #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL GROUPE n°%1</translation>
     </message>
     <message>
         <source>CALL #%1 TONE%2</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°%1 TON%2</translation>
     </message>
     <message>
         <source>Tone plan chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du plan de tons</translation>
     </message>
     <message>
         <source>pager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>récepteur %1</translation>
     </message>
     <message>
         <source>%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3 Hz, répond de %4 à %5 Hz (%6)</translation>
     </message>
     <message>
         <source>; overlaps another pager&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation> ; chevauche l&apos;appel d&apos;un autre récepteur</translation>
     </message>
     <message>
         <source>; shared with another pager</source>
-        <translation type="unfinished"></translation>
+        <translation> ; partagé avec un autre récepteur</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>core</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>x 100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement canaux</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. bande décodeur</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton 1</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée ton 1</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton 2</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée ton 2</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco. batterie</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai AD</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée enreg.</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée touche écoute auto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée touche audio verr.</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de RAZ</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mém. vocale</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appui pour écoute</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio verrouillé</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte fixe</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdire l&apos;arrêt</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le vibreur</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désact. éco. énergie</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée appel groupe</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai RF</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>HP coupé</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bruit</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause MAX.</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>HP actif (NRSSI)</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZ décodeur</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute auto permanente</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol. max. alerte prioritaire</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de passage en écoute</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai fin porteuse</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte prioritaire</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée alerte</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TON1</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TON2</translation>
     </message>
     <message>
         <source>Group CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL GROUPE n°</translation>
     </message>
     <message>
         <source>CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°</translation>
     </message>
 </context>
 </TS>
