@@ -5,1632 +5,1645 @@
     <name>DocumentPrint</name>
     <message>
         <source>Print %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Writing the PDF file...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei wird geschrieben...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>FleetDocument</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Add Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 hinzufügen</translation>
     </message>
     <message>
         <source>Remove Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 entfernen</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis ändern</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <source>Take Configuration as New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration als neue Zeile übernehmen</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 sortieren</translation>
     </message>
 </context>
 <context>
     <name>FleetFiles</name>
     <message>
         <source>%1 is %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 und nicht %3.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than %3 takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB, mehr als %3 fassen kann.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nur %2 Bytes, keine ganze Konfiguration aus %3 Bytes.</translation>
     </message>
 </context>
 <context>
     <name>FleetModel</name>
     <message>
         <source>overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschneidung</translation>
     </message>
     <message>
         <source>shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinsamer Ruf</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
     <message>
         <source>from the base</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Basis</translation>
     </message>
     <message>
         <source>The value of the base: the cell is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert der Basis: Die Zelle ist leer.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Programming tool for the PX520 two-tone pager.
 Free software, provided without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiersoftware für den Zweiton-Meldeempfänger PX520.
+Freie Software, ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Homepage : </source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage: </translation>
     </message>
     <message>
         <source>Email Address(es) : </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse(n): </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
 </context>
 <context>
     <name>TFleetProgramDialog</name>
     <message>
         <source>Program the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderliste programmieren</translation>
     </message>
     <message>
         <source>Seat pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Melder einsetzen</translation>
     </message>
     <message>
         <source>Transfer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung:</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
         <source>Fleet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste:</translation>
     </message>
     <message>
         <source>Fleet progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Melderliste</translation>
     </message>
     <message>
         <source>%v of %m done</source>
-        <translation type="unfinished"></translation>
+        <translation>%v von %m erledigt</translation>
     </message>
     <message>
         <source>&amp;Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse:</translation>
     </message>
     <message>
         <source>Each pager&apos;s result as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis jedes Melders, sobald es vorliegt.</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmieren</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berspringen</translation>
     </message>
     <message>
         <source>Leave this pager for later and go on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Melder für später zurückstellen und mit dem nächsten weitermachen.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>End the run; the record keeps what was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Durchlauf beenden; das Protokoll behält, was erledigt ist.</translation>
     </message>
     <message>
         <source>%1: written and verified, firmware %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschrieben und verifiziert, Firmware %2</translation>
     </message>
     <message>
         <source>%1: failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>
 The run stopped; the pager&apos;s result is not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Durchlauf wurde angehalten; das Ergebnis des Melders ist nicht protokolliert.</translation>
     </message>
     <message>
         <source>%1: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: übersprungen</translation>
     </message>
     <message>
         <source>
 The run stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Durchlauf wurde angehalten.</translation>
     </message>
     <message>
         <source>The record cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>Stopping after the pager in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach dem laufenden Melder angehalten.</translation>
     </message>
     <message>
         <source>Programming pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melder %1 von %2 wird programmiert</translation>
     </message>
     <message>
         <source>Seat pager %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melder %1 von %2 einsetzen</translation>
     </message>
     <message>
         <source>Every pager is written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Melder sind geschrieben und verifiziert.</translation>
     </message>
     <message>
         <source>Stopped with %1 of %2 pagers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, %1 von %2 Meldern erledigt.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
     <name>TFleetWindow</name>
     <message>
         <source>PX520 Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520 Melderliste</translation>
     </message>
     <message>
         <source>Base: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: (keine)</translation>
     </message>
     <message>
         <source>The table file every row starts from: an empty cell keeps its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellendatei, von der jede Zeile ausgeht: Eine leere Zelle behält ihren Wert.</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>Chooses another table file as the base of every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt eine andere Tabellendatei als Basis aller Zeilen.</translation>
     </message>
     <message>
         <source>Change Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis ändern</translation>
     </message>
     <message>
         <source>Fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderliste</translation>
     </message>
     <message>
         <source>One row per pager: its label and the values it does not take from the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Melder: seine Bezeichnung und die Werte, die er nicht aus der Basis übernimmt.</translation>
     </message>
     <message>
         <source>&amp;Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonplan</translation>
     </message>
     <message>
         <source>Tone plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonplan</translation>
     </message>
     <message>
         <source>Calls that two pagers share, and calls that another pager would answer: choose one to select its two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufe, die zwei Melder gemeinsam haben, und Rufe, auf die ein anderer Melder ansprechen würde: Wählen Sie einen aus, um seine beiden Zeilen zu markieren.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>F&amp;leet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Melderliste...</translation>
     </message>
     <message>
         <source>&amp;Open Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderliste ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Ins</translation>
     </message>
     <message>
         <source>Dupli&amp;cate Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;duplizieren</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;löschen</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Add Co&amp;lumn...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;palte hinzufügen...</translation>
     </message>
     <message>
         <source>Re&amp;move Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte &amp;entfernen</translation>
     </message>
     <message>
         <source>Use the &amp;Base&apos;s Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der &amp;Basis verwenden</translation>
     </message>
     <message>
         <source>Empties the cell: the row takes the base&apos;s value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die Zelle: Die Zeile übernimmt den Wert der Basis.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>&amp;Open Row in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile im &amp;Hauptfenster öffnen</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as New &amp;Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster-Konfiguration als neue &amp;Zeile übernehmen</translation>
     </message>
     <message>
         <source>&amp;Program Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderliste &amp;programmieren...</translation>
     </message>
     <message>
         <source>Writes and verifies each pager of the saved fleet in turn, on the main window&apos;s port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt und verifiziert nacheinander jeden Melder der gespeicherten Melderliste, über die Schnittstelle des Hauptfensters.</translation>
     </message>
     <message>
         <source>Show Only Rows &amp;Not Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur nicht erledigte Zeilen zeigen</translation>
     </message>
     <message>
         <source>Hides the rows whose pager the record says is written and verified as the row stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Zeilen aus, deren Melder laut Protokoll so, wie die Zeile jetzt steht, geschrieben und verifiziert ist.</translation>
     </message>
     <message>
         <source>Take Main Window&apos;s Configuration as &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster-Konfiguration als &amp;Basis übernehmen</translation>
     </message>
     <message>
         <source>Fleet sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderlisten (*.csv)</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendateien (*.tbl)</translation>
     </message>
     <message>
         <source>Add Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feld:</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>PX520 Fleet - </source>
-        <translation type="unfinished"></translation>
+        <translation>PX520 Melderliste - </translation>
     </message>
     <message>
         <source>Base: </source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: </translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Melderliste hat Änderungen, die nicht gespeichert sind.
+Änderungen speichern?</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Melderliste hat Änderungen, die nicht gespeichert sind.
+In %1 speichern?</translation>
     </message>
     <message>
         <source>The record of %1 names the base table file %2, which cannot be used: %3
 Choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll von %1 nennt die Basis-Tabellendatei %2, die sich nicht verwenden lässt: %3
+Wählen Sie die Tabellendatei, von der die Zeilen ausgehen.</translation>
     </message>
     <message>
         <source>%1 names no base table file yet: choose the table file its rows start from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt noch keine Basis-Tabellendatei: Wählen Sie die Tabellendatei, von der die Zeilen ausgehen.</translation>
     </message>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile</translation>
     </message>
     <message>
         <source>%1 is saved in Windows-1252, which has no character &quot;%2&quot; (%3).
 Save it in UTF-8 instead? A spreadsheet must then open it as UTF-8.
 No keeps Windows-1252: change the cell, then save.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in Windows-1252 gespeichert, das kein Zeichen „%2“ (%3) kennt.
+Stattdessen in UTF-8 speichern? Eine Tabellenkalkulation muss die Datei dann als UTF-8 öffnen.
+Nein behält Windows-1252: Ändern Sie die Zelle und speichern Sie dann.</translation>
     </message>
     <message>
         <source> is read-only.
 Save the fleet under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist schreibgeschützt.
+Melderliste unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>The main window is busy with the pager: try again when its command has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster ist mit dem Melder beschäftigt: Versuchen Sie es erneut, wenn sein Befehl beendet ist.</translation>
     </message>
     <message>
         <source>Open Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 öffnen</translation>
     </message>
     <message>
         <source>The main window&apos;s configuration is not saved as it is: save it to a table file first, then take it as the base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Hauptfensters ist in diesem Stand nicht gespeichert: Speichern Sie sie zuerst in einer Tabellendatei und übernehmen Sie sie dann als Basis.</translation>
     </message>
     <message>
         <source>Save the fleet first: its record beside the sheet follows the saved rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie zuerst die Melderliste: Ihr Protokoll neben der Tabelle richtet sich nach den gespeicherten Zeilen.</translation>
     </message>
     <message>
         <source>
 Some pagers would alert on another pager&apos;s call. Program the fleet all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste trotzdem programmieren?</translation>
     </message>
     <message>
         <source>Choose the programmer board&apos;s port in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst im Hauptfenster die Schnittstelle des Programmieradapters.</translation>
     </message>
     <message>
         <source>Untitled fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Melderliste</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>COM10</source>
-        <translation type="unfinished"></translation>
+        <translation>COM10</translation>
     </message>
     <message>
         <source>COM11</source>
-        <translation type="unfinished"></translation>
+        <translation>COM11</translation>
     </message>
     <message>
         <source>COM12</source>
-        <translation type="unfinished"></translation>
+        <translation>COM12</translation>
     </message>
     <message>
         <source>COM13</source>
-        <translation type="unfinished"></translation>
+        <translation>COM13</translation>
     </message>
     <message>
         <source>COM14</source>
-        <translation type="unfinished"></translation>
+        <translation>COM14</translation>
     </message>
     <message>
         <source>COM15</source>
-        <translation type="unfinished"></translation>
+        <translation>COM15</translation>
     </message>
     <message>
         <source>COM16</source>
-        <translation type="unfinished"></translation>
+        <translation>COM16</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Select the type of system that the address tones will be selected for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Art des Systems, für das die Adresstöne gewählt werden.</translation>
     </message>
     <message>
         <source>Standard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus</translation>
     </message>
     <message>
         <source>If Standard Mode is selected, all call tones must match the tone listed in Tone Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Standardmodus müssen alle Ruftöne einem Ton der Tontabelle entsprechen.</translation>
     </message>
     <message>
         <source> User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Benutzermodus</translation>
     </message>
     <message>
         <source>If User Mode is selected, then any address tone frequency can be entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Benutzermodus kann jede beliebige Adresston-Frequenz eingegeben werden.</translation>
     </message>
     <message>
         <source>Modify Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsmodus</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Write Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibmodus</translation>
     </message>
     <message>
         <source>background: transparent; border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent; border: none;</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Range Of Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>Choose your desired frequency range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den gewünschten Frequenzbereich.</translation>
     </message>
     <message>
         <source>Enter the frequency of operation for the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Betriebsfrequenz des Kanals ein.</translation>
     </message>
     <message>
         <source>1590000</source>
-        <translation type="unfinished"></translation>
+        <translation>1590000</translation>
     </message>
     <message>
         <source>00Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>00Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalraster</translation>
     </message>
     <message>
         <source>Select the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Kanal.</translation>
     </message>
     <message>
         <source>KB270</source>
-        <translation type="unfinished"></translation>
+        <translation>KB270</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF</translation>
     </message>
     <message>
         <source>TONE 1 &amp;&amp; TONE 2 </source>
-        <translation type="unfinished"></translation>
+        <translation>TON 1 &amp;&amp; TON 2 </translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TON1</translation>
     </message>
     <message>
         <source>Make tone field entries.Entries into the tone fields are subject to previous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonfelder ausfüllen. Die Eingaben in den Tonfeldern hängen von den vorherigen ab.</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TON2</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmart</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmdauer</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Open tone table )</source>
-        <translation type="unfinished"></translation>
+        <translation>Tontabelle öffnen )</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Enable or disable CALL #1.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #1 ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #2 ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #3 ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>Enable or disable CALL #4.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #4 ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>CALL #1</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #1</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritätsalarm</translation>
     </message>
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gewählt, werden Vibrationsalarme durch Tonalarme ersetzt.</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>CALL #2</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #2</translation>
     </message>
     <message>
         <source>CALL #3</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #3</translation>
     </message>
     <message>
         <source>CALL #4</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #4</translation>
     </message>
     <message>
         <source>Group CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten sperren</translation>
     </message>
     <message>
         <source>Enable or disable Power OFF with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt oder sperrt mit dieser Option das Ausschalten.</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsmodus sperren</translation>
     </message>
     <message>
         <source>This mode adds a vibrator motor and permits selection of either the standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Modus nutzt einen Vibrationsmotor und erlaubt die Wahl zwischen Vibration und Standardalarm.</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen sperren</translation>
     </message>
     <message>
         <source>Enable or disable Power Save with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet mit dieser Option das Stromsparen ein oder aus.</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX-Alarm</translation>
     </message>
     <message>
         <source>If it is selected, the tone alert is at maximum volume regardless of the position of the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gewählt, ertönt der Tonalarm unabhängig von der Stellung des Lautstärkereglers mit maximaler Lautstärke.</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität max. Lautstärke</translation>
     </message>
     <message>
         <source>Notice : Only usable when Priority Alert is enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Nur nutzbar, wenn Prioritätsalarm eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Steuerung</translation>
     </message>
     <message>
         <source>Determines how a select call pager squelches a message after receiving a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wie ein Selektivruf-Melder eine Durchsage nach dem Empfang eines Rufs stummschaltet.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>To displays &quot;RESET FUNCTION HELP&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt „HILFE ZUR RESET-FUNKTION“ an.</translation>
     </message>
     <message>
         <source>color: blue; text-decoration: underline;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue; text-decoration: underline;</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>When “Save voice” is present, this option establishes the time witch the pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist „Sprachspeicher“ vorhanden, legt diese Option die Zeit fest, nach der der Melder erinnert.</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mithörsperre ein</translation>
     </message>
     <message>
         <source>When it is selected, prevents the reset button from being used to monitor the channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gewählt, kann die Reset-Taste nicht zum Mithören des Kanals verwendet werden.</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören per Taste</translation>
     </message>
     <message>
         <source>With this option the pager will be quite until the alert tones are sent, then the pager will alert but there will be no audio message after the alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option bleibt der Melder stumm, bis die Alarmtöne gesendet werden; dann alarmiert er, gibt nach dem Alarm aber keine Durchsage wieder.</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenzeit Auto-Mithören</translation>
     </message>
     <message>
         <source>This determines how much time you need to keep pressing the monitor/reset button, then it will automatically switch to Auto Monitor mode.(Suggested 1-5 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wie lange die Mithör-/Reset-Taste gedrückt werden muss, bis automatisch auf Auto-Mithören umgeschaltet wird. (Empfohlen: 1-5 Sekunden)</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio halten</translation>
     </message>
     <message>
         <source>Enable or disable Audio lock on mode with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet mit dieser Option den Modus „Audio halten“ ein oder aus.</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenzeit Audio halten</translation>
     </message>
     <message>
         <source>Determine how much time you need to keep pressing this monitor/reset button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wie lange diese Mithör-/Reset-Taste gedrückt werden muss.</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachspeicher</translation>
     </message>
     <message>
         <source>Enable or disable stored voice on models with this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet mit dieser Option die gespeicherte Durchsage bei Modellen mit Sprachspeicher ein oder aus.</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherteilung</translation>
     </message>
     <message>
         <source>Select the maximum length (in seconds) of a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die maximale Länge einer Durchsage (in Sekunden).</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ständiges Auto-Mithören</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Standby–Mithören</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig.</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriesparen</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>AD-Verzög.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton1-Dauer</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton2-Dauer</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautspr. AUS</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautspr. EIN (NRSSI)</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>00010011</source>
-        <translation type="unfinished"></translation>
+        <translation>00010011</translation>
     </message>
     <message>
         <source>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: grey; color: white; font-weight: bold; padding-left: 4px;</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>00158000</source>
-        <translation type="unfinished"></translation>
+        <translation>00158000</translation>
     </message>
     <message>
         <source>MUTL</source>
-        <translation type="unfinished"></translation>
+        <translation>MUTL</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Verzögerung</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton1-Schwelle</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton2-Schwelle</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschschwelle</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder-Reset</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>
  Notice : These decoder parameters may cause pager not to receive, please set up carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ Hinweis: Diese Decoder-Parameter können dazu führen, dass der Melder nicht empfängt; bitte sorgfältig einstellen.</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderbandbreite</translation>
     </message>
     <message>
         <source>Decoder Bandwidth default value : 1.5%</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert Decoderbandbreite: 1.5%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause MAX.</translation>
     </message>
     <message>
         <source>Gap MAX. default value : 5 x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert Pause MAX.: 5 x 100 ms</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Träger-AUS-Verzög.</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf-Dauer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Melder</translation>
     </message>
     <message>
         <source>A&amp;dvance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erweitert</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken ...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Export PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exportieren ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreiben</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lesen</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>&amp;Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifizieren</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erweitert</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;New Fleet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Melderliste...</translation>
     </message>
     <message>
         <source>Open F&amp;leet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Melder&amp;liste öffnen...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The window speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache %1 gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizieren</translation>
     </message>
     <message>
         <source>Table files (*.tbl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendateien (*.tbl)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen!</translation>
     </message>
     <message>
         <source>The configuration has changes that are neither saved nor written to a pager.
 Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration hat Änderungen, die weder gespeichert noch in einen Melder geschrieben sind.
+In %1 speichern?</translation>
     </message>
     <message>
         <source>.
 Save the configuration under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Konfiguration unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>Save Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern!</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Open default.tbl error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von default.tbl!</translation>
     </message>
     <message>
         <source>This default table is not PX520.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Standardtabelle ist nicht für den PX520.</translation>
     </message>
     <message>
         <source>Fleets</source>
-        <translation type="unfinished"></translation>
+        <translation>Melderlisten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Save: </source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern: </translation>
     </message>
     <message>
         <source> (opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (geöffnet)</translation>
     </message>
     <message>
         <source> · opened </source>
-        <translation type="unfinished"></translation>
+        <translation> · geöffnet: </translation>
     </message>
     <message>
         <source> · read from the pager</source>
-        <translation type="unfinished"></translation>
+        <translation> · vom Melder gelesen</translation>
     </message>
     <message>
         <source>  Ready ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bereit ......</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Tone Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tontabelle</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>PX520</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520</translation>
     </message>
     <message>
         <source>PX520  Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520  Programmiergerät</translation>
     </message>
     <message>
         <source>Target board testing .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter wird geprüft .....</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Password is Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
 </context>
 <context>
     <name>TfrmHelp</name>
     <message>
         <source>RESET FUNCTION HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>HILFE ZUR RESET-FUNKTION</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TonePlanChart</name>
     <message>
         <source>Group CALL #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf #%1</translation>
     </message>
     <message>
         <source>CALL #%1 TONE%2</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #%1 TON%2</translation>
     </message>
     <message>
         <source>Tone plan chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonplan-Diagramm</translation>
     </message>
     <message>
         <source>pager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melder %1</translation>
     </message>
     <message>
         <source>%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 Hz, Ansprechbereich %4 bis %5 Hz (%6)</translation>
     </message>
     <message>
         <source>; overlaps another pager&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation>; überschneidet sich mit dem Ruf eines anderen Melders</translation>
     </message>
     <message>
         <source>; shared with another pager</source>
-        <translation type="unfinished"></translation>
+        <translation>; gemeinsam mit einem anderen Melder</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>core</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>x 100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 Hz</translation>
     </message>
     <message>
         <source>Channel Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalraster</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderbandbreite</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Tone1 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton1-Schwelle</translation>
     </message>
     <message>
         <source>x 100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone1 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton1-Dauer</translation>
     </message>
     <message>
         <source>Tone2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton2-Schwelle</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton2-Dauer</translation>
     </message>
     <message>
         <source>Battery Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriesparen</translation>
     </message>
     <message>
         <source>x 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 10 ms</translation>
     </message>
     <message>
         <source>AD Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>AD-Verzög.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherteilung</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>NRSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>NRSSI</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenzeit Auto-Mithören</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Audio lock on key time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenzeit Audio halten</translation>
     </message>
     <message>
         <source>Reset control</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-Steuerung</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Save voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachspeicher</translation>
     </message>
     <message>
         <source>Push To Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören per Taste</translation>
     </message>
     <message>
         <source>Audio lock on</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio halten</translation>
     </message>
     <message>
         <source>FIX Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX-Alarm</translation>
     </message>
     <message>
         <source>Disable Power OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten sperren</translation>
     </message>
     <message>
         <source>Disable vibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsmodus sperren</translation>
     </message>
     <message>
         <source>Power Save Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsparen sperren</translation>
     </message>
     <message>
         <source>Privacy Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mithörsperre ein</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Group call duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf-Dauer</translation>
     </message>
     <message>
         <source>RF delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Verzögerung</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautspr. AUS</translation>
     </message>
     <message>
         <source>Noise limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschschwelle</translation>
     </message>
     <message>
         <source>Gap MAX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause MAX.</translation>
     </message>
     <message>
         <source>Speaker ON (NRSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautspr. EIN (NRSSI)</translation>
     </message>
     <message>
         <source>Decorder Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder-Reset</translation>
     </message>
     <message>
         <source>Full Time Auto Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ständiges Auto-Mithören</translation>
     </message>
     <message>
         <source>Priority Max. Volume Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität max. Lautstärke</translation>
     </message>
     <message>
         <source>Standby To Monitor Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Standby–Mithören</translation>
     </message>
     <message>
         <source>Carrier OFF delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Träger-AUS-Verzög.</translation>
     </message>
     <message>
         <source>x 150 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Priority Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritätsalarm</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmart</translation>
     </message>
     <message>
         <source>Alert Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmdauer</translation>
     </message>
     <message>
         <source>PLLR</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLR</translation>
     </message>
     <message>
         <source>PLLN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLLN</translation>
     </message>
     <message>
         <source>TONE1</source>
-        <translation type="unfinished"></translation>
+        <translation>TON1</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>TONE2</source>
-        <translation type="unfinished"></translation>
+        <translation>TON2</translation>
     </message>
     <message>
         <source>Group CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf #</translation>
     </message>
     <message>
         <source>CALL #</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #</translation>
     </message>
 </context>
 </TS>
