@@ -434,7 +434,7 @@ Der Durchlauf wurde angehalten.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Entf</translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Open Row in Main Window</source>
