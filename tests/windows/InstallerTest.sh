@@ -113,8 +113,11 @@ installed_as() {
     local icon
     icon=$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/null | tr -d '\r' |
         awk -F'    ' '$2 == "ProductIcon" { print $4 }')
-    [ "$(grep -c . <<<"$icon")" -eq 1 ] || fail "not one product registered for this user: '$icon'"
-    file "$(unix_path "$icon")" | grep -q 'MS Windows icon' || fail "the entry's icon $icon is no icon"
+    if [ "$(grep -c . <<<"$icon")" -ne 1 ]; then
+        fail "not one product registered for this user: '$icon'"
+    elif ! file "$(unix_path "$icon")" | grep -q 'MS Windows icon'; then
+        fail "the entry's icon $icon is no icon"
+    fi
     [ -z "$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
         grep 'ProductName    REG_SZ    PX520$')" ] || fail "the product is registered for the machine"
 
@@ -240,7 +243,7 @@ if [ -n "$box" ]; then
     press "$box" Return
 else
     fail "no message box on installing $version over $newer_version"
-    kill "$downgrade"
+    kill "$downgrade" 2>/dev/null
 fi
 wait "$downgrade"
 rc=$?
