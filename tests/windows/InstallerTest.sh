@@ -152,8 +152,9 @@ nothing_left() {
     [ "$(recent_file)" = "$1" ] || fail "the recent files are '$(recent_file)', not '$1'"
 }
 
-# recent_file: the newest of the recent files px520 keeps.
-recent_file() { reg_value 'HKCU\Software\px520\px520' recentFiles | sed 's/\\0.*//'; }
+# recent_file: the newest of the recent files px520 keeps (a list, whose
+# paths Qt writes with slashes).
+recent_file() { reg_value 'HKCU\Software\px520\px520' recentFiles | sed 's/\\0.*//' | tr / '\\'; }
 
 exit_window() {
     press "$window" ctrl+e
