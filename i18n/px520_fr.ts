@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than %3 takes.</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>The value of the base: the cell is empty.</source>
-        <translation>Valeur de la base : la cellule est vide.</translation>
+        <translation>Valeur de la base&#xa0;: la cellule est vide.</translation>
     </message>
     <message>
         <source>Label</source>
@@ -157,11 +157,11 @@ Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Homepage : </source>
-        <translation>Site web : </translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>Email Address(es) : </source>
-        <translation>Adresse(s) e-mail : </translation>
+        <translation>Adresse(s) e-mail&#xa0;: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -191,7 +191,7 @@ Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Transfer:</source>
-        <translation>Transfert :</translation>
+        <translation>Transfert&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer progress</source>
@@ -199,7 +199,7 @@ Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Fleet:</source>
-        <translation>Parc :</translation>
+        <translation>Parc&#xa0;:</translation>
     </message>
     <message>
         <source>Fleet progress</source>
@@ -211,7 +211,7 @@ Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>&amp;Results:</source>
-        <translation>&amp;Résultats :</translation>
+        <translation>&amp;Résultats&#xa0;:</translation>
     </message>
     <message>
         <source>Each pager&apos;s result as it comes.</source>
@@ -235,25 +235,25 @@ Logiciel libre, fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>End the run; the record keeps what was done.</source>
-        <translation>Termine la série ; le journal garde ce qui a été fait.</translation>
+        <translation>Termine la série&#xa0;; le journal garde ce qui a été fait.</translation>
     </message>
     <message>
         <source>%1: written and verified, firmware %2</source>
-        <translation>%1 : écrit et vérifié, micrologiciel %2</translation>
+        <translation>%1&#xa0;: écrit et vérifié, micrologiciel %2</translation>
     </message>
     <message>
         <source>%1: failed: %2</source>
-        <translation>%1 : échec : %2</translation>
+        <translation>%1&#xa0;: échec&#xa0;: %2</translation>
     </message>
     <message>
         <source>
 The run stopped; the pager&apos;s result is not recorded.</source>
         <translation>
-La série s&apos;est arrêtée ; le résultat de ce récepteur n&apos;est pas inscrit au journal.</translation>
+La série s&apos;est arrêtée&#xa0;; le résultat de ce récepteur n&apos;est pas inscrit au journal.</translation>
     </message>
     <message>
         <source>%1: skipped</source>
-        <translation>%1 : ignoré</translation>
+        <translation>%1&#xa0;: ignoré</translation>
     </message>
     <message>
         <source>
@@ -263,7 +263,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>The record cannot be used: %1</source>
-        <translation>Le journal est inutilisable : %1</translation>
+        <translation>Le journal est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopping after the pager in progress.</source>
@@ -283,7 +283,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Stopped with %1 of %2 pagers done.</source>
-        <translation>Arrêté : %1 récepteurs sur %2 faits.</translation>
+        <translation>Arrêté&#xa0;: %1 récepteurs sur %2 faits.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -298,11 +298,11 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Base: (none)</source>
-        <translation>Base : (aucune)</translation>
+        <translation>Base&#xa0;: (aucune)</translation>
     </message>
     <message>
         <source>The table file every row starts from: an empty cell keeps its value.</source>
-        <translation>Le fichier table dont part chaque ligne : une cellule vide garde sa valeur.</translation>
+        <translation>Le fichier table dont part chaque ligne&#xa0;: une cellule vide garde sa valeur.</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
@@ -322,7 +322,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>One row per pager: its label and the values it does not take from the base.</source>
-        <translation>Une ligne par récepteur : son libellé et les valeurs qu&apos;il ne prend pas de la base.</translation>
+        <translation>Une ligne par récepteur&#xa0;: son libellé et les valeurs qu&apos;il ne prend pas de la base.</translation>
     </message>
     <message>
         <source>&amp;Tone plan</source>
@@ -334,7 +334,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Calls that two pagers share, and calls that another pager would answer: choose one to select its two rows.</source>
-        <translation>Appels que deux récepteurs partagent, et appels auxquels un autre récepteur répondrait : choisissez-en un pour sélectionner ses deux lignes.</translation>
+        <translation>Appels que deux récepteurs partagent, et appels auxquels un autre récepteur répondrait&#xa0;: choisissez-en un pour sélectionner ses deux lignes.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -430,7 +430,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Empties the cell: the row takes the base&apos;s value.</source>
-        <translation>Vide la cellule : la ligne prend la valeur de la base.</translation>
+        <translation>Vide la cellule&#xa0;: la ligne prend la valeur de la base.</translation>
     </message>
     <message>
         <source>Del</source>
@@ -478,7 +478,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>&amp;Field:</source>
-        <translation>&amp;Champ :</translation>
+        <translation>&amp;Champ&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -498,7 +498,7 @@ La série s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Base: </source>
-        <translation>Base : </translation>
+        <translation>Base&#xa0;: </translation>
     </message>
     <message>
         <source>(none)</source>
@@ -508,23 +508,23 @@ La série s&apos;est arrêtée.</translation>
         <source>The fleet has changes that are not saved.
 Save them?</source>
         <translation>Le parc comporte des modifications non enregistrées.
-Les enregistrer ?</translation>
+Les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>The fleet has changes that are not saved.
 Save them to %1?</source>
         <translation>Le parc comporte des modifications non enregistrées.
-Les enregistrer dans %1 ?</translation>
+Les enregistrer dans %1&#xa0;?</translation>
     </message>
     <message>
         <source>The record of %1 names the base table file %2, which cannot be used: %3
 Choose the table file its rows start from.</source>
-        <translation>Le journal de %1 désigne le fichier table de base %2, qui est inutilisable : %3
+        <translation>Le journal de %1 désigne le fichier table de base %2, qui est inutilisable&#xa0;: %3
 Choisissez le fichier table dont partent ses lignes.</translation>
     </message>
     <message>
         <source>%1 names no base table file yet: choose the table file its rows start from.</source>
-        <translation>%1 ne désigne encore aucun fichier table de base : choisissez le fichier table dont partent ses lignes.</translation>
+        <translation>%1 ne désigne encore aucun fichier table de base&#xa0;: choisissez le fichier table dont partent ses lignes.</translation>
     </message>
     <message>
         <source>the header</source>
@@ -534,19 +534,19 @@ Choisissez le fichier table dont partent ses lignes.</translation>
         <source>%1 is saved in Windows-1252, which has no character &quot;%2&quot; (%3).
 Save it in UTF-8 instead? A spreadsheet must then open it as UTF-8.
 No keeps Windows-1252: change the cell, then save.</source>
-        <translation>%1 est enregistré en Windows-1252, qui n&apos;a pas le caractère « %2 » (%3).
-L&apos;enregistrer plutôt en UTF-8 ? Un tableur devra alors l&apos;ouvrir en UTF-8.
-Non garde Windows-1252 : modifiez la cellule, puis enregistrez.</translation>
+        <translation>%1 est enregistré en Windows-1252, qui n&apos;a pas le caractère «&#xa0;%2&#xa0;» (%3).
+L&apos;enregistrer plutôt en UTF-8&#xa0;? Un tableur devra alors l&apos;ouvrir en UTF-8.
+Non garde Windows-1252&#xa0;: modifiez la cellule, puis enregistrez.</translation>
     </message>
     <message>
         <source> is read-only.
 Save the fleet under another name?</source>
         <translation> est en lecture seule.
-Enregistrer le parc sous un autre nom ?</translation>
+Enregistrer le parc sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>The main window is busy with the pager: try again when its command has ended.</source>
-        <translation>La fenêtre principale est occupée avec le récepteur : réessayez quand sa commande sera terminée.</translation>
+        <translation>La fenêtre principale est occupée avec le récepteur&#xa0;: réessayez quand sa commande sera terminée.</translation>
     </message>
     <message>
         <source>Open Row %1</source>
@@ -554,17 +554,17 @@ Enregistrer le parc sous un autre nom ?</translation>
     </message>
     <message>
         <source>The main window&apos;s configuration is not saved as it is: save it to a table file first, then take it as the base.</source>
-        <translation>La configuration de la fenêtre principale n&apos;est pas enregistrée telle quelle : enregistrez-la d&apos;abord dans un fichier table, puis prenez-la comme base.</translation>
+        <translation>La configuration de la fenêtre principale n&apos;est pas enregistrée telle quelle&#xa0;: enregistrez-la d&apos;abord dans un fichier table, puis prenez-la comme base.</translation>
     </message>
     <message>
         <source>Save the fleet first: its record beside the sheet follows the saved rows.</source>
-        <translation>Enregistrez d&apos;abord le parc : son journal, à côté de la feuille, suit les lignes enregistrées.</translation>
+        <translation>Enregistrez d&apos;abord le parc&#xa0;: son journal, à côté de la feuille, suit les lignes enregistrées.</translation>
     </message>
     <message>
         <source>
 Some pagers would alert on another pager&apos;s call. Program the fleet all the same?</source>
         <translation>
-Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. Programmer le parc quand même ?</translation>
+Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. Programmer le parc quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the programmer board&apos;s port in the main window first.</source>
@@ -863,7 +863,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>Notice : Only usable when Priority Alert is enable.</source>
-        <translation>Remarque : seulement si l&apos;alerte prioritaire est activée.</translation>
+        <translation>Remarque&#xa0;: seulement si l&apos;alerte prioritaire est activée.</translation>
     </message>
     <message>
         <source>Reset control</source>
@@ -879,7 +879,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>To displays &quot;RESET FUNCTION HELP&quot;.</source>
-        <translation>Affiche « AIDE FONCTION RAZ ».</translation>
+        <translation>Affiche «&#xa0;AIDE FONCTION RAZ&#xa0;».</translation>
     </message>
     <message>
         <source>color: blue; text-decoration: underline;</source>
@@ -895,7 +895,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>When “Save voice” is present, this option establishes the time witch the pager</source>
-        <translation>Avec la « Mém. vocale », cette option fixe le délai au bout duquel le récepteur émet un rappel.</translation>
+        <translation>Avec la «&#xa0;Mém. vocale&#xa0;», cette option fixe le délai au bout duquel le récepteur émet un rappel.</translation>
     </message>
     <message>
         <source>Low Battery</source>
@@ -915,7 +915,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>With this option the pager will be quite until the alert tones are sent, then the pager will alert but there will be no audio message after the alert.</source>
-        <translation>Avec cette option, le récepteur reste muet jusqu&apos;à l&apos;envoi des tons d&apos;alerte ; il alerte alors, mais aucun message audio ne suit l&apos;alerte.</translation>
+        <translation>Avec cette option, le récepteur reste muet jusqu&apos;à l&apos;envoi des tons d&apos;alerte&#xa0;; il alerte alors, mais aucun message audio ne suit l&apos;alerte.</translation>
     </message>
     <message>
         <source>Auto Monitor key time</source>
@@ -923,7 +923,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>This determines how much time you need to keep pressing the monitor/reset button, then it will automatically switch to Auto Monitor mode.(Suggested 1-5 seconds)</source>
-        <translation>Durée pendant laquelle il faut maintenir le bouton écoute/RAZ pour que le récepteur passe en écoute automatique. (Conseillé : 1-5 secondes)</translation>
+        <translation>Durée pendant laquelle il faut maintenir le bouton écoute/RAZ pour que le récepteur passe en écoute automatique. (Conseillé&#xa0;: 1-5 secondes)</translation>
     </message>
     <message>
         <source>Audio lock on</source>
@@ -1081,7 +1081,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
         <source>
  Notice : These decoder parameters may cause pager not to receive, please set up carefully.</source>
         <translation>
- Remarque : ces paramètres du décodeur peuvent empêcher le récepteur de recevoir ; réglez-les avec soin.</translation>
+ Remarque&#xa0;: ces paramètres du décodeur peuvent empêcher le récepteur de recevoir&#xa0;; réglez-les avec soin.</translation>
     </message>
     <message>
         <source>Decoder Bandwidth</source>
@@ -1089,7 +1089,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>Decoder Bandwidth default value : 1.5%</source>
-        <translation>Largeur de bande du décodeur par défaut : 1.5%</translation>
+        <translation>Largeur de bande du décodeur par défaut&#xa0;: 1.5%</translation>
     </message>
     <message>
         <source>+</source>
@@ -1109,7 +1109,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>Gap MAX. default value : 5 x 100 ms</source>
-        <translation>Pause MAX. par défaut : 5 x 100 ms</translation>
+        <translation>Pause MAX. par défaut&#xa0;: 5 x 100 ms</translation>
     </message>
     <message>
         <source>5</source>
@@ -1229,7 +1229,7 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>The window speaks %1 from its next start.</source>
-        <translation>Langue de la fenêtre : %1, à partir du prochain démarrage.</translation>
+        <translation>Langue de la fenêtre&#xa0;: %1, à partir du prochain démarrage.</translation>
     </message>
     <message>
         <source>Read</source>
@@ -1253,31 +1253,31 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     </message>
     <message>
         <source>Open Error!</source>
-        <translation>Erreur d&apos;ouverture !</translation>
+        <translation>Erreur d&apos;ouverture&#xa0;!</translation>
     </message>
     <message>
         <source>The configuration has changes that are neither saved nor written to a pager.
 Save them to %1?</source>
         <translation>La configuration comporte des modifications ni enregistrées ni écrites dans un récepteur.
-Les enregistrer dans %1 ?</translation>
+Les enregistrer dans %1&#xa0;?</translation>
     </message>
     <message>
         <source>.
 Save the configuration under another name?</source>
         <translation>.
-Enregistrer la configuration sous un autre nom ?</translation>
+Enregistrer la configuration sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>Save Error!</source>
-        <translation>Erreur d&apos;enregistrement !</translation>
+        <translation>Erreur d&apos;enregistrement&#xa0;!</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Fichier : </translation>
+        <translation>Fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Open default.tbl error!</source>
-        <translation>Erreur d&apos;ouverture de default.tbl !</translation>
+        <translation>Erreur d&apos;ouverture de default.tbl&#xa0;!</translation>
     </message>
     <message>
         <source>This default table is not PX520.</source>
@@ -1305,7 +1305,7 @@ Enregistrer la configuration sous un autre nom ?</translation>
     </message>
     <message>
         <source>Save: </source>
-        <translation>Enregistrer : </translation>
+        <translation>Enregistrer&#xa0;: </translation>
     </message>
     <message>
         <source> (opened)</source>
@@ -1370,7 +1370,7 @@ Enregistrer la configuration sous un autre nom ?</translation>
     </message>
     <message>
         <source>Password is Error !</source>
-        <translation>Mot de passe erroné !</translation>
+        <translation>Mot de passe erroné&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1404,15 +1404,15 @@ Enregistrer la configuration sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1: %2 %3 Hz, answered from %4 to %5 Hz (%6)</source>
-        <translation>%1 : %2 %3 Hz, répond de %4 à %5 Hz (%6)</translation>
+        <translation>%1&#xa0;: %2 %3 Hz, répond de %4 à %5 Hz (%6)</translation>
     </message>
     <message>
         <source>; overlaps another pager&apos;s call</source>
-        <translation> ; chevauche l&apos;appel d&apos;un autre récepteur</translation>
+        <translation>&#xa0;; chevauche l&apos;appel d&apos;un autre récepteur</translation>
     </message>
     <message>
         <source>; shared with another pager</source>
-        <translation> ; partagé avec un autre récepteur</translation>
+        <translation>&#xa0;; partagé avec un autre récepteur</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -1644,6 +1644,195 @@ Enregistrer la configuration sous un autre nom ?</translation>
     <message>
         <source>CALL #</source>
         <translation>APPEL n°</translation>
+    </message>
+    <message>
+        <source>  Target board testing ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Reading Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Write Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Verify Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ready .....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Board is not responding ! 
+Please check your programer ready
+ and COM port connect properly !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Board is not responding ! 
+Please check your programer ready 
+and COM port connect properly !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening comm port. Port already in use?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening comm port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckSum error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version before 1.83, Reminder function cannot be disabled. 
+Please select &apos;Reminder&apos; option again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Sucess !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Sucess !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 1 to 127.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 127.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Spacing Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a numeric!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval is 0.5 second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shared:  %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overlap: %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 answers %2&apos;s call at its %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more shared call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more shared calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pagers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 among %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or more, %2 or more among %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: counting stopped at %1 overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 288.5 to 2468.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 280 to 3500.0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1645,5 +1645,194 @@ Salvare la configurazione con un altro nome?</translation>
         <source>CALL #</source>
         <translation>CHIAMATA </translation>
     </message>
+    <message>
+        <source>  Target board testing ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Reading Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Write Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Verify Now ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ready .....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Board is not responding ! 
+Please check your programer ready
+ and COM port connect properly !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Board is not responding ! 
+Please check your programer ready 
+and COM port connect properly !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening comm port. Port already in use?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening comm port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckSum error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version before 1.83, Reminder function cannot be disabled. 
+Please select &apos;Reminder&apos; option again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Error !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Sucess !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Sucess !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 1 to 127.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 127.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Spacing Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a numeric!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval is 0.5 second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shared:  %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overlap: %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 answers %2&apos;s call at its %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more shared call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more shared calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pagers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 among %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or more, %2 or more among %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: counting stopped at %1 overlaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 288.5 to 2468.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a number between 280 to 3500.0</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
