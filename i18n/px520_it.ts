@@ -1647,192 +1647,197 @@ Salvare la configurazione con un altro nome?</translation>
     </message>
     <message>
         <source>  Target board testing ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Test della scheda in corso ......</translation>
     </message>
     <message>
         <source>  Reading Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Lettura in corso ......</translation>
     </message>
     <message>
         <source>  Write Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Scrittura in corso ......</translation>
     </message>
     <message>
         <source>  Verify Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Verifica in corso ......</translation>
     </message>
     <message>
         <source> Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> Pronto</translation>
     </message>
     <message>
         <source>  Ready .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pronto .....</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready
  and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda non risponde! 
+Verificare che il programmatore sia pronto
+ e che la porta COM sia collegata correttamente!</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready 
 and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda non risponde! 
+Verificare che il programmatore sia pronto 
+e che la porta COM sia collegata correttamente!</translation>
     </message>
     <message>
         <source>Error opening comm port. Port already in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura della porta COM. Porta già in uso?</translation>
     </message>
     <message>
         <source>Error opening comm port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura della porta COM.</translation>
     </message>
     <message>
         <source>Read Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura!</translation>
     </message>
     <message>
         <source>CheckSum error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum!</translation>
     </message>
     <message>
         <source>Read Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura riuscita!</translation>
     </message>
     <message>
         <source>The version before 1.83, Reminder function cannot be disabled. 
 Please select &apos;Reminder&apos; option again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle versioni precedenti alla 1.83 la funzione Promemoria non può essere disattivata. 
+Selezionare di nuovo l&apos;opzione &apos;Promemoria&apos;!</translation>
     </message>
     <message>
         <source>Write Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura!</translation>
     </message>
     <message>
         <source>Verify Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di verifica!</translation>
     </message>
     <message>
         <source>Write Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura riuscita!</translation>
     </message>
     <message>
         <source>Verify Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica riuscita!</translation>
     </message>
     <message>
         <source>Please insert a number between 1 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 1 e 127.5</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 0 e 127.5</translation>
     </message>
     <message>
         <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile attivare “Premi e ascolta” mentre è attiva l&apos;opzione “Privacy attiva”.</translation>
     </message>
     <message>
         <source>Channel Spacing Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di canalizzazione!</translation>
     </message>
     <message>
         <source>Please insert a numeric!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore numerico!</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 0 e 255</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 0 e 65535</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 0 e 1</translation>
     </message>
     <message>
         <source>The interval is 0.5 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo è di 0.5 secondi.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>shared:  %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>condivisa:   %1 e %2</translation>
     </message>
     <message>
         <source>overlap: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sovrapposta: %1 e %2</translation>
     </message>
     <message>
         <source>; %1 answers %2&apos;s call at its %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 risponde alla chiamata di %2 con la sua banda decodificatore di %3</translation>
     </message>
     <message>
         <source>... and %1 more overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>... e %1 altra sovrapposizione</translation>
     </message>
     <message>
         <source>... and %1 more overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>... e altre %1 sovrapposizioni</translation>
     </message>
     <message>
         <source>... and %1 more shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>... e %1 altra chiamata condivisa</translation>
     </message>
     <message>
         <source>... and %1 more shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>... e altre %1 chiamate condivise</translation>
     </message>
     <message>
         <source>%1 overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sovrapposizione</translation>
     </message>
     <message>
         <source>%1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sovrapposizioni</translation>
     </message>
     <message>
         <source>%1 shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamata condivisa</translation>
     </message>
     <message>
         <source>%1 shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiamate condivise</translation>
     </message>
     <message>
         <source>%1 pager</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercapersone</translation>
     </message>
     <message>
         <source>%1 pagers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercapersone</translation>
     </message>
     <message>
         <source>%1, %2 among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 tra %3</translation>
     </message>
     <message>
         <source>%1 or more, %2 or more among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1, almeno %2 tra %3</translation>
     </message>
     <message>
         <source>: counting stopped at %1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>: conteggio fermato a %1 sovrapposizioni</translation>
     </message>
     <message>
         <source>Please insert a number between 288.5 to 2468.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 288.5 e 2468.2</translation>
     </message>
     <message>
         <source>Please insert a number between 280 to 3500.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra 280 e 3500.0</translation>
     </message>
 </context>
 </TS>
