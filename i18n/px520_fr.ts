@@ -1647,192 +1647,197 @@ Enregistrer la configuration sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>  Target board testing ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Test de la carte cible ......</translation>
     </message>
     <message>
         <source>  Reading Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Lecture en cours ......</translation>
     </message>
     <message>
         <source>  Write Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Écriture en cours ......</translation>
     </message>
     <message>
         <source>  Verify Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Vérification en cours ......</translation>
     </message>
     <message>
         <source> Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> Prêt</translation>
     </message>
     <message>
         <source>  Ready .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Prêt .....</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready
  and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte ne répond pas&#xa0;! 
+Vérifiez que le programmateur est prêt
+ et que le port COM est bien connecté&#xa0;!</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready 
 and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte ne répond pas&#xa0;! 
+Vérifiez que le programmateur est prêt 
+et que le port COM est bien connecté&#xa0;!</translation>
     </message>
     <message>
         <source>Error opening comm port. Port already in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture du port COM. Port déjà utilisé&#xa0;?</translation>
     </message>
     <message>
         <source>Error opening comm port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture du port COM.</translation>
     </message>
     <message>
         <source>Read Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture&#xa0;!</translation>
     </message>
     <message>
         <source>CheckSum error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle&#xa0;!</translation>
     </message>
     <message>
         <source>Read Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture réussie&#xa0;!</translation>
     </message>
     <message>
         <source>The version before 1.83, Reminder function cannot be disabled. 
 Please select &apos;Reminder&apos; option again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un micrologiciel antérieur à la version 1.83, la fonction Rappel ne peut pas être désactivée. 
+Veuillez sélectionner à nouveau l&apos;option «&#xa0;Rappel&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Write Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture&#xa0;!</translation>
     </message>
     <message>
         <source>Verify Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de vérification&#xa0;!</translation>
     </message>
     <message>
         <source>Write Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Verify Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Please insert a number between 1 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 1 et 127.5</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 0 et 127.5</translation>
     </message>
     <message>
         <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer l&apos;appui pour écoute tant que la confidentialité est activée.</translation>
     </message>
     <message>
         <source>Channel Spacing Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;espacement des canaux&#xa0;!</translation>
     </message>
     <message>
         <source>Please insert a numeric!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur numérique&#xa0;!</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 0 et 255</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 0 et 65535</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 0 et 1</translation>
     </message>
     <message>
         <source>The interval is 0.5 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas est de 0.5 seconde.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>shared:  %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>appel partagé&#xa0;: %1 et %2</translation>
     </message>
     <message>
         <source>overlap: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chevauchement&#xa0;: %1 et %2</translation>
     </message>
     <message>
         <source>; %1 answers %2&apos;s call at its %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 répond à l&apos;appel de %2 avec sa largeur de bande de %3</translation>
     </message>
     <message>
         <source>... and %1 more overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autre chevauchement</translation>
     </message>
     <message>
         <source>... and %1 more overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres chevauchements</translation>
     </message>
     <message>
         <source>... and %1 more shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autre appel partagé</translation>
     </message>
     <message>
         <source>... and %1 more shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres appels partagés</translation>
     </message>
     <message>
         <source>%1 overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chevauchement</translation>
     </message>
     <message>
         <source>%1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chevauchements</translation>
     </message>
     <message>
         <source>%1 shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appel partagé</translation>
     </message>
     <message>
         <source>%1 shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appels partagés</translation>
     </message>
     <message>
         <source>%1 pager</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 récepteur</translation>
     </message>
     <message>
         <source>%1 pagers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 récepteurs</translation>
     </message>
     <message>
         <source>%1, %2 among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 parmi %3</translation>
     </message>
     <message>
         <source>%1 or more, %2 or more among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1, au moins %2 parmi %3</translation>
     </message>
     <message>
         <source>: counting stopped at %1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>: décompte arrêté à %1 chevauchements</translation>
     </message>
     <message>
         <source>Please insert a number between 288.5 to 2468.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 288.5 et 2468.2</translation>
     </message>
     <message>
         <source>Please insert a number between 280 to 3500.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre 280 et 3500.0</translation>
     </message>
 </context>
 </TS>
