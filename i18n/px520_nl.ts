@@ -1647,192 +1647,197 @@ De configuratie onder een andere naam opslaan?</translation>
     </message>
     <message>
         <source>  Target board testing ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Doelbord testen ......</translation>
     </message>
     <message>
         <source>  Reading Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bezig met lezen ......</translation>
     </message>
     <message>
         <source>  Write Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bezig met schrijven ......</translation>
     </message>
     <message>
         <source>  Verify Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bezig met verifiëren ......</translation>
     </message>
     <message>
         <source> Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> Gereed</translation>
     </message>
     <message>
         <source>  Ready .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Gereed .....</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready
  and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programmeerbord reageert niet! 
+Controleer of het bord gereed is
+ en goed op de COM-poort is aangesloten!</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready 
 and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programmeerbord reageert niet! 
+Controleer of het bord gereed is 
+en goed op de COM-poort is aangesloten!</translation>
     </message>
     <message>
         <source>Error opening comm port. Port already in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij openen van de COM-poort. Is de poort al in gebruik?</translation>
     </message>
     <message>
         <source>Error opening comm port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij openen van de COM-poort.</translation>
     </message>
     <message>
         <source>Read Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesfout!</translation>
     </message>
     <message>
         <source>CheckSum error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in controlesom!</translation>
     </message>
     <message>
         <source>Read Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen gelukt!</translation>
     </message>
     <message>
         <source>The version before 1.83, Reminder function cannot be disabled. 
 Please select &apos;Reminder&apos; option again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij versies vóór 1.83 kan de functie Herinnering niet worden uitgeschakeld. 
+Kies de optie &apos;Herinnering&apos; opnieuw!</translation>
     </message>
     <message>
         <source>Write Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijffout!</translation>
     </message>
     <message>
         <source>Verify Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatiefout!</translation>
     </message>
     <message>
         <source>Write Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven gelukt!</translation>
     </message>
     <message>
         <source>Verify Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiëren gelukt!</translation>
     </message>
     <message>
         <source>Please insert a number between 1 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 1 en 127.5</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 0 en 127.5</translation>
     </message>
     <message>
         <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistertoets kan niet worden ingeschakeld zolang &quot;Privacy aan&quot; aanstaat.</translation>
     </message>
     <message>
         <source>Channel Spacing Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in kanaalafstand!</translation>
     </message>
     <message>
         <source>Please insert a numeric!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in!</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 0 en 255</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 0 en 65535</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 0 en 1</translation>
     </message>
     <message>
         <source>The interval is 0.5 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stapgrootte is 0.5 seconde.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1</translation>
     </message>
     <message>
         <source>shared:  %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gedeeld: %1 en %2</translation>
     </message>
     <message>
         <source>overlap: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>overlap: %1 en %2</translation>
     </message>
     <message>
         <source>; %1 answers %2&apos;s call at its %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 reageert bij %3 decoderbandbreedte op de oproep van %2</translation>
     </message>
     <message>
         <source>... and %1 more overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1 overlap</translation>
     </message>
     <message>
         <source>... and %1 more overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1 overlappen</translation>
     </message>
     <message>
         <source>... and %1 more shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1 gedeelde oproep</translation>
     </message>
     <message>
         <source>... and %1 more shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1 gedeelde oproepen</translation>
     </message>
     <message>
         <source>%1 overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overlap</translation>
     </message>
     <message>
         <source>%1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overlappen</translation>
     </message>
     <message>
         <source>%1 shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeelde oproep</translation>
     </message>
     <message>
         <source>%1 shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeelde oproepen</translation>
     </message>
     <message>
         <source>%1 pager</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pager</translation>
     </message>
     <message>
         <source>%1 pagers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagers</translation>
     </message>
     <message>
         <source>%1, %2 among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 bij %3</translation>
     </message>
     <message>
         <source>%1 or more, %2 or more among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of meer en %2 of meer bij %3</translation>
     </message>
     <message>
         <source>: counting stopped at %1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>: tellen gestopt na %1 overlappen</translation>
     </message>
     <message>
         <source>Please insert a number between 288.5 to 2468.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 288.5 en 2468.2</translation>
     </message>
     <message>
         <source>Please insert a number between 280 to 3500.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in tussen 280 en 3500.0</translation>
     </message>
 </context>
 </TS>
