@@ -1647,192 +1647,197 @@ Konfiguration unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>  Target board testing ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Adapter wird geprüft ......</translation>
     </message>
     <message>
         <source>  Reading Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Wird gelesen ......</translation>
     </message>
     <message>
         <source>  Write Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Wird geschrieben ......</translation>
     </message>
     <message>
         <source>  Verify Now ......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Wird verifiziert ......</translation>
     </message>
     <message>
         <source> Ready</source>
-        <translation type="unfinished"></translation>
+        <translation> Bereit</translation>
     </message>
     <message>
         <source>  Ready .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bereit .....</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready
  and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adapter antwortet nicht! 
+Bitte prüfen Sie, ob der Programmieradapter bereit
+ und der COM-Port richtig angeschlossen ist!</translation>
     </message>
     <message>
         <source>The Board is not responding ! 
 Please check your programer ready 
 and COM port connect properly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adapter antwortet nicht! 
+Bitte prüfen Sie, ob der Programmieradapter bereit 
+und der COM-Port richtig angeschlossen ist!</translation>
     </message>
     <message>
         <source>Error opening comm port. Port already in use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des COM-Ports. Ist der Port schon belegt?</translation>
     </message>
     <message>
         <source>Error opening comm port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des COM-Ports.</translation>
     </message>
     <message>
         <source>Read Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler!</translation>
     </message>
     <message>
         <source>CheckSum error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummenfehler!</translation>
     </message>
     <message>
         <source>Read Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen erfolgreich!</translation>
     </message>
     <message>
         <source>The version before 1.83, Reminder function cannot be disabled. 
 Please select &apos;Reminder&apos; option again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Versionen vor 1.83 kann die Erinnerungsfunktion nicht ausgeschaltet werden. 
+Bitte wählen Sie die Option „Erinnerung“ erneut!</translation>
     </message>
     <message>
         <source>Write Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler!</translation>
     </message>
     <message>
         <source>Verify Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsfehler!</translation>
     </message>
     <message>
         <source>Write Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben erfolgreich!</translation>
     </message>
     <message>
         <source>Verify Sucess !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizieren erfolgreich!</translation>
     </message>
     <message>
         <source>Please insert a number between 1 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 1 und 127.5 ein</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 127.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 0 und 127.5 ein</translation>
     </message>
     <message>
         <source>Push To Listen cannot be switched on while Privacy Enable is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Hören per Taste“ lässt sich nicht einschalten, solange „Mithörsperre ein“ aktiv ist.</translation>
     </message>
     <message>
         <source>Channel Spacing Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Kanalraster!</translation>
     </message>
     <message>
         <source>Please insert a numeric!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl ein!</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 0 und 255 ein</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 0 und 65535 ein</translation>
     </message>
     <message>
         <source>Please insert a number between 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 0 und 1 ein</translation>
     </message>
     <message>
         <source>The interval is 0.5 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrittweite beträgt 0.5 Sekunden.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>shared:  %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsamer Ruf: %1 und %2</translation>
     </message>
     <message>
         <source>overlap: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschneidung:  %1 und %2</translation>
     </message>
     <message>
         <source>; %1 answers %2&apos;s call at its %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 spricht bei %3 Decoderbandbreite auf den Ruf von %2 an</translation>
     </message>
     <message>
         <source>... and %1 more overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere Überschneidung</translation>
     </message>
     <message>
         <source>... and %1 more overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere Überschneidungen</translation>
     </message>
     <message>
         <source>... and %1 more shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weiterer gemeinsamer Ruf</translation>
     </message>
     <message>
         <source>... and %1 more shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere gemeinsame Rufe</translation>
     </message>
     <message>
         <source>%1 overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Überschneidung</translation>
     </message>
     <message>
         <source>%1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Überschneidungen</translation>
     </message>
     <message>
         <source>%1 shared call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gemeinsamer Ruf</translation>
     </message>
     <message>
         <source>%1 shared calls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gemeinsame Rufe</translation>
     </message>
     <message>
         <source>%1 pager</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Melder</translation>
     </message>
     <message>
         <source>%1 pagers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Meldern</translation>
     </message>
     <message>
         <source>%1, %2 among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 unter %3</translation>
     </message>
     <message>
         <source>%1 or more, %2 or more among %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1, mindestens %2 unter %3</translation>
     </message>
     <message>
         <source>: counting stopped at %1 overlaps</source>
-        <translation type="unfinished"></translation>
+        <translation>: Zählung bei %1 Überschneidungen angehalten</translation>
     </message>
     <message>
         <source>Please insert a number between 288.5 to 2468.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 288.5 und 2468.2 ein</translation>
     </message>
     <message>
         <source>Please insert a number between 280 to 3500.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen 280 und 3500.0 ein</translation>
     </message>
 </context>
 </TS>
