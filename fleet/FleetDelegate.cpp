@@ -5,6 +5,7 @@
 #include "rules/FieldEntry.h"
 #include "rules/FieldItems.h"
 #include "rules/PagerSheet.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
 
@@ -62,7 +63,7 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         case KeyDecision::SwallowWithMessage:
             key = 0;
             showingMessage = true;
-            messages.exclamation(qText(kNotNumericMessage));
+            messages.exclamation(coreText(kNotNumericMessage));
             showingMessage = false;
             e->setFocus();
             return;

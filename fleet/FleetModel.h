@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Fleet.h"
+#include "window/CoreTexts.h"
 
 #include <QAbstractTableModel>
 
@@ -62,9 +63,12 @@ public:
 
     const TonePlanCheck& planCheck() const { return table.planCheck(); }
     const std::vector<PlanPager>& rowPlans() const { return table.rowPlans(); }
-    std::string pagerName(std::size_t row) const { return table.pagerName(row); }
-    std::string findingText(const PlanFinding& finding) const { return table.findingText(finding); }
-    std::vector<std::string> planSummary() const { return table.planSummary(); }
+    // The plan's words in the window's language.
+    std::string pagerName(std::size_t row) const { return table.pagerName(row, coreLookup); }
+    std::string findingText(const PlanFinding& finding) const {
+        return table.findingText(finding, coreLookup);
+    }
+    std::vector<std::string> planSummary() const { return table.planSummary(coreLookup); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -5,6 +5,7 @@
 #include "model/TextEncoding.h"
 #include "rules/PagerSheet.h"
 #include "ui_FleetProgramDialog.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace {
 
 // "row 3 (unit C)", as px520-cli and the findings name a row.
 QString rowText(const FleetPager& pager) {
-    return qText(rowTitle(pager.row, pager.label));
+    return qText(rowTitle(pager.row, pager.label, coreLookup));
 }
 
 QString resultText(const FleetPager& pager, const FleetPagerWrite& written) {
@@ -183,7 +184,7 @@ void TFleetProgramDialog::addResult(const QString& text) {
 
 void TFleetProgramDialog::setStatusText(StatusPanel panel, std::string_view text) {
     if (panel == StatusPanel::Status) {
-        ui->lblStatus->setText(qText(text).trimmed());
+        ui->lblStatus->setText(coreText(text).trimmed());
     }
 }
 

@@ -430,7 +430,7 @@ bool TFleetWindow::encodingAgreed(const QString& path) {
         model.headerData(lacked->column, Qt::Horizontal, Qt::DisplayRole).toString();
     const QString cell = lacked->row == 0
                              ? QCoreApplication::translate("TFleetWindow", "the header")
-                             : qText(rowTitle(lacked->row, model.cellText(lacked->row - 1, 0))) +
+                             : qText(rowTitle(lacked->row, model.cellText(lacked->row - 1, 0), coreLookup)) +
                                    QStringLiteral(", ") + column;
     if (messages.askYesNo(
             QCoreApplication::translate(
@@ -497,7 +497,7 @@ std::optional<std::pair<ConfigImage, QString>> TFleetWindow::chooseBase() {
 void TFleetWindow::changeBase() {
     if (const auto base = chooseBase()) {
         if (const auto refused = fleet->changeBase(base->first, base->second)) {
-            messages.exclamation(qText(*refused));
+            messages.exclamation(coreText(*refused));
         }
     }
 }
@@ -617,7 +617,7 @@ void TFleetWindow::takeRowFromMainWindow() {
         return;
     }
     if (const auto refused = fleet->addRowOf(mainWindow.configImage())) {
-        messages.exclamation(qText(*refused));
+        messages.exclamation(coreText(*refused));
         return;
     }
     selectRow(fleet->model().rowCount() - 1);
@@ -637,7 +637,7 @@ void TFleetWindow::takeBaseFromMainWindow() {
     }
     if (const auto base = loadBase(file)) {
         if (const auto refused = fleet->changeBase(*base, QFileInfo(file).absoluteFilePath())) {
-            messages.exclamation(qText(*refused));
+            messages.exclamation(coreText(*refused));
         }
     }
 }
@@ -663,7 +663,7 @@ void TFleetWindow::programFleet() {
     // As px520-cli writes an overlapping sheet only with --allow-overlap.
     const TonePlanCheck& plan = model.planCheck();
     if (plan.overlaps > 0 &&
-        !messages.askYesNo(qText(planSummaryLines(plan, images.images.size()).back()) +
+        !messages.askYesNo(qText(planSummaryLines(plan, images.images.size(), coreLookup).back()) +
                            QCoreApplication::translate(
                                "TFleetWindow",
                                "\nSome pagers would alert on another pager's call. Program the "

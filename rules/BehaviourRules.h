@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ bool resetCodeUsesDelay(std::uint8_t code);
 inline constexpr double kKeyTimeLowerLimit = 1;
 inline constexpr double kDelayLowerLimit = 0;
 inline constexpr std::string_view kKeyTimeRangeMessage =
-    "Please insert a number between 1 to 127.5";
+    translatable("core", "Please insert a number between 1 to 127.5");
 
 // Reminder list: "Disable", "30  Second", "60  Second", "120 Second".
 // Any stored byte maps to the nearest-below item...

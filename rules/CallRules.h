@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,4 +21,4 @@ std::optional<int> alertTypeItem(std::uint8_t record);
 // The alert times take 0 to 127.5 seconds in half-second steps.
 inline constexpr double kAlertTimeLowerLimit = 0;
 inline constexpr std::string_view kAlertTimeRangeMessage =
-    "Please insert a number between 0 to 127.5";
+    translatable("core", "Please insert a number between 0 to 127.5");

@@ -1,3 +1,4 @@
+#include "model/Translatable.h"
 #include "rules/FieldEntry.h"
 
 #include "model/ByteMap.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kPrivacyLocksPushToListen =
-    "Push To Listen cannot be switched on while Privacy Enable is on.";
+constexpr std::string_view kPrivacyLocksPushToListen = translatable("core", "Push To Listen cannot be switched on while Privacy Enable is on.");
 
 struct Refusal {
     std::string message;

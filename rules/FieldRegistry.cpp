@@ -20,7 +20,7 @@ using K = FieldKind;
 
 constexpr int kGroupCalls = 2;
 
-constexpr std::string_view kDecoderResetRangeMessage = "Please insert a number between 0 to 127.5";
+constexpr std::string_view kDecoderResetRangeMessage = translatable("core", "Please insert a number between 0 to 127.5");
 
 template <int Pos, int Size = 1, std::uint8_t Mask = 0xFF> FieldBits at(int /*call*/) {
     return {Pos, Size, Mask};
@@ -473,10 +473,6 @@ std::string fieldRefName(const FieldRef& ref) {
 
 bool isGroupCallField(const FieldDef& def) {
     return def.calls == kGroupCalls;
-}
-
-std::string asWritten(const char* text) {
-    return text;
 }
 
 std::string fieldCaption(const FieldRef& ref, const TextLookup& lookup) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/Translatable.h"
 #include "rules/ToneRules.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,11 +99,6 @@ std::string fieldRefName(const FieldRef& ref);
 // A field of the two group calls, whose tone column on the CALL tab keeps
 // the Tone Table's target.
 bool isGroupCallField(const FieldDef& def);
-
-// Gives a text the core marks translatable in the language the caller
-// shows; the core's own texts are English.
-using TextLookup = std::function<std::string(const char*)>;
-std::string asWritten(const char* text);
 
 // The CALL tab's row a per-call value is on: "CALL #2", "Group CALL #1".
 std::string callRowCaption(const FieldRef& ref, const TextLookup& lookup = asWritten);

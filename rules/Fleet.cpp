@@ -212,17 +212,17 @@ bool Fleet::cellInFinding(int row, int column) const {
     return ref && fieldInFinding(*ref, rowMark.calls, rowMark.overlap);
 }
 
-std::string Fleet::pagerName(std::size_t row) const {
-    return rowTitle(static_cast<int>(row) + 1, fleet.rows.at(row).label);
+std::string Fleet::pagerName(std::size_t row, const TextLookup& lookup) const {
+    return rowTitle(static_cast<int>(row) + 1, fleet.rows.at(row).label, lookup);
 }
 
-std::string Fleet::findingText(const PlanFinding& finding) const {
+std::string Fleet::findingText(const PlanFinding& finding, const TextLookup& lookup) const {
     return ::findingText(
-        finding, [this](std::size_t pager) { return pagerName(pager); }, plans);
+        finding, [&](std::size_t pager) { return pagerName(pager, lookup); }, plans, lookup);
 }
 
-std::vector<std::string> Fleet::planSummary() const {
-    return planSummaryLines(check, fleet.rows.size());
+std::vector<std::string> Fleet::planSummary(const TextLookup& lookup) const {
+    return planSummaryLines(check, fleet.rows.size(), lookup);
 }
 
 void Fleet::setRecord(const std::vector<FleetRecordLine>& lines) {

@@ -76,10 +76,10 @@ public:
     // Whether a cell holds a value a listed finding is about.
     bool cellInFinding(int row, int column) const;
     // "row 3 (unit C)": each row as findings name it.
-    std::string pagerName(std::size_t row) const;
+    std::string pagerName(std::size_t row, const TextLookup& lookup = asWritten) const;
     // A finding in the words px520-cli check prints it.
-    std::string findingText(const PlanFinding& finding) const;
-    std::vector<std::string> planSummary() const;
+    std::string findingText(const PlanFinding& finding, const TextLookup& lookup = asWritten) const;
+    std::vector<std::string> planSummary(const TextLookup& lookup = asWritten) const;
 
     // The record's lines: a row is what the last line of its number, label
     // and configuration says.

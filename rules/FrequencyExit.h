@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include "rules/ChannelStep.h"
 #include "rules/FrequencyDigits.h"
 #include "rules/Synthesizer.h"
@@ -30,7 +32,8 @@ struct FreqExit {
     PllWords pll{};
 };
 
-inline constexpr std::string_view kChannelSpacingError = "Channel Spacing Error!";
+inline constexpr std::string_view kChannelSpacingError =
+    translatable("core", "Channel Spacing Error!");
 
 // The checks and results of leaving edtFreq with the given text, band and
 // selected step item, against the stored CSpace code.

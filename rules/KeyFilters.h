@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <string_view>
 
 // What the key filters of the typed fields do with one typed character. Only
@@ -8,7 +10,8 @@
 inline constexpr char32_t kBackspace = 8;
 inline constexpr char32_t kEnter = 13;
 
-inline constexpr std::string_view kNotNumericMessage = "Please insert a numeric!";
+inline constexpr std::string_view kNotNumericMessage =
+    translatable("core", "Please insert a numeric!");
 
 enum class KeyDecision {
     Pass,               // the character goes into the field

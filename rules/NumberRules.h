@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,10 +11,14 @@
 // What a typed field does with its text when the entry ends. Numbers are read
 // and written with "." as the decimal point whatever the locale.
 
-inline constexpr std::string_view kByteRangeMessage = "Please insert a number between 0 to 255";
-inline constexpr std::string_view kWordRangeMessage = "Please insert a number between 0 to 65535";
-inline constexpr std::string_view kVoltageRangeMessage = "Please insert a number between 0 to 1";
-inline constexpr std::string_view kHalfStepMessage = "The interval is 0.5 second.";
+inline constexpr std::string_view kByteRangeMessage =
+    translatable("core", "Please insert a number between 0 to 255");
+inline constexpr std::string_view kWordRangeMessage =
+    translatable("core", "Please insert a number between 0 to 65535");
+inline constexpr std::string_view kVoltageRangeMessage =
+    translatable("core", "Please insert a number between 0 to 1");
+inline constexpr std::string_view kHalfStepMessage =
+    translatable("core", "The interval is 0.5 second.");
 
 // Longest time a half-second field holds: 255 half seconds.
 inline constexpr double kHalfSecondMaximum = 127.5;

@@ -239,12 +239,13 @@ char32_t keyFromDialect(char32_t key, const SheetDialect& dialect) {
     return dialect.decimalComma && key == U',' ? U'.' : key;
 }
 
-std::string rowName(int row, std::string_view label) {
-    return "row " + std::to_string(row) + (label.empty() ? "" : " (" + shortened(label) + ")");
+std::string rowName(int row, std::string_view label, const TextLookup& lookup) {
+    return fillIn(lookup(translatable("core", "row %1")), {std::to_string(row)}) +
+           (label.empty() ? "" : " (" + shortened(label) + ")");
 }
 
-std::string rowTitle(int row, std::string_view label) {
-    return rowName(row, lineBreaksAsSlashes(label));
+std::string rowTitle(int row, std::string_view label, const TextLookup& lookup) {
+    return rowName(row, lineBreaksAsSlashes(label), lookup);
 }
 
 PagerSheetRead parsePagerSheet(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "model/ConfigImage.h"
 #include "model/SheetText.h"
+#include "model/Translatable.h"
 #include "rules/FieldEntry.h"
 #include "rules/FieldRegistry.h"
 #include "rules/ToneRules.h"
@@ -119,8 +120,8 @@ char32_t keyFromDialect(char32_t key, const SheetDialect& dialect);
 
 // "row 3 (unit C)": how messages, log lines and findings name a row
 // (1-based) with its label shortened.
-std::string rowName(int row, std::string_view label);
+std::string rowName(int row, std::string_view label, const TextLookup& lookup = asWritten);
 
 // "row 3 (Zug Nord / Reserve)": rowName as a window shows it, the label's
 // line breaks as " / " rather than escaped.
-std::string rowTitle(int row, std::string_view label);
+std::string rowTitle(int row, std::string_view label, const TextLookup& lookup = asWritten);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include "rules/ToneTables.h"
 
 #include <cstdint>
@@ -23,9 +25,9 @@ inline constexpr std::int64_t kUserToneMinimum = 2800;
 inline constexpr std::int64_t kUserToneMaximum = 35000;
 
 inline constexpr std::string_view kStandardToneRangeMessage =
-    "Please insert a number between 288.5 to 2468.2";
+    translatable("core", "Please insert a number between 288.5 to 2468.2");
 inline constexpr std::string_view kUserToneRangeMessage =
-    "Please insert a number between 280 to 3500.0";
+    translatable("core", "Please insert a number between 280 to 3500.0");
 
 // A typed tone after conversion. tenths is kept wide so that the range rule
 // sees the number as typed, not a 16-bit remainder of it.

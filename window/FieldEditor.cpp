@@ -138,7 +138,7 @@ void FieldEditor::filterFieldKey(TEdit* edit, const BoundControl& control, char3
         return;
     case KeyDecision::SwallowWithMessage:
         key = 0;
-        messages.exclamation(qText(kNotNumericMessage));
+        messages.exclamation(coreText(kNotNumericMessage));
         focus.giveFocusBack(edit);
         return;
     case KeyDecision::EndEntry:
@@ -193,12 +193,12 @@ void FieldEditor::exitTyped(TEdit* edit, const BoundControl& control) {
         focus.refuse(edit, result.message);
         return;
     case ExitKind::NotOnHalfStep:
-        messages.exclamation(qText(result.message));
+        messages.exclamation(coreText(result.message));
         bound.showField(*control.ref.def);
         return;
     case ExitKind::NotANumber:
         // The text stays for the user to correct; the focus goes where it went.
-        messages.error(qText(result.message));
+        messages.error(coreText(result.message));
         return;
     }
 }
@@ -227,7 +227,7 @@ bool FieldEditor::storeText(const FieldRef& ref, const std::string& text) {
     const FieldAssignment assignment{ref, text};
     const EntryResult result = enterFields(image, std::span(&assignment, 1), currentToneMode());
     if (!result.accepted) {
-        messages.exclamation(qText(result.message));
+        messages.exclamation(coreText(result.message));
     }
     return result.accepted;
 }

@@ -8,6 +8,7 @@
 #include "window/BoundControls.h"
 #include "window/FieldFocus.h"
 #include "window/PickLists.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
 
@@ -80,7 +81,7 @@ void FrequencyStrip::checkEntry() {
         }
         return;
     case FreqExitKind::NotANumber:
-        messages.error(qText(check.exit.message));
+        messages.error(coreText(check.exit.message));
         return;
     case FreqExitKind::OutOfBand:
         focus.refusePlain(freq, check.exit.message);

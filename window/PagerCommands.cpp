@@ -6,6 +6,7 @@
 #include "link/OperationMessages.h"
 #include "link/Operations.h"
 #include "ui_Unit1.h"
+#include "window/CoreTexts.h"
 #include "window/FieldEditor.h"
 #include "window/ImageDocument.h"
 
@@ -130,7 +131,7 @@ bool TForm1::runBoardCommand(const std::function<void()>& command) {
 void TForm1::setStatusText(StatusPanel panel, std::string_view text) {
     switch (panel) {
     case StatusPanel::Status:
-        statusText->setText(qText(text));
+        statusText->setText(coreText(text));
         break;
     case StatusPanel::FileName:
         statusFileName->setText(qText(text));
@@ -166,7 +167,8 @@ void TForm1::showOutcome(const OperationOutcome& outcome) {
     if (outcome.tookImage()) {
         editor->displayImage();
     }
-    if (const auto message = outcomeMessage(outcome)) {
+    if (auto message = outcomeMessage(outcome)) {
+        message->text = coreLookup(message->text.c_str());
         messages.showOutcome(*message);
     }
     if (outcome.tookImage()) {

@@ -5,6 +5,7 @@
 #include "window/BoundControls.h"
 #include "window/FieldFocus.h"
 #include "window/ImageDocument.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
 
@@ -59,7 +60,7 @@ void ToneColumns::exitTone(TEdit* edit, const FieldRef& ref) {
     switch (entry.kind) {
     case ToneEntryKind::NotANumber:
         // Nothing stored; the text stays for the user to correct.
-        messages.error(qText(entry.message));
+        messages.error(coreText(entry.message));
         return;
     case ToneEntryKind::OutOfRange:
         if (mode == ToneMode::Standard) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -80,23 +81,22 @@ ConfigImage withCallOff(ConfigImage image) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TonePlanRule,
-    testing::Values(
-        PlanCase{"EqualTonesShared", pager(6699, 7073, k1_5), pager(6699, 7073, k0_3),
-                 FindingKind::Shared, true, true},
-        PlanCase{"NeighboursAt1_5Overlap", pager(6699, 7073, k1_5), pager(6675, 7125, k1_5),
-                 FindingKind::Overlap, true, true},
-        PlanCase{"NeighboursAt0_3Apart", pager(6699, 7073, k0_3), pager(6675, 7125, k0_3),
-                 std::nullopt, false, false},
-        PlanCase{"OnlyTheWiderPagerAnswers", pager(6699, 7073, k1_5), pager(6675, 7125, k0_3),
-                 FindingKind::Overlap, true, false},
-        PlanCase{"OneToneApartIsNoOverlap", pager(6699, 7073, k1_5), pager(6675, 8000, k1_5),
-                 std::nullopt, false, false},
-        PlanCase{"DisabledCallIgnored", pager(6699, 7073, k1_5),
-                 withCallOff(pager(6699, 7073, k1_5)), std::nullopt, false, false},
-        PlanCase{"GroupTonesOverlap", groupPager(6699, k1_5), groupPager(6675, k0_3),
-                 FindingKind::Overlap, true, false},
-        PlanCase{"GroupAndIndividualNeverMeet", groupPager(6699, k1_5),
-                 pager(6699, 7073, k1_5), std::nullopt, false, false}),
+    testing::Values(PlanCase{"EqualTonesShared", pager(6699, 7073, k1_5), pager(6699, 7073, k0_3),
+                             FindingKind::Shared, true, true},
+                    PlanCase{"NeighboursAt1_5Overlap", pager(6699, 7073, k1_5),
+                             pager(6675, 7125, k1_5), FindingKind::Overlap, true, true},
+                    PlanCase{"NeighboursAt0_3Apart", pager(6699, 7073, k0_3),
+                             pager(6675, 7125, k0_3), std::nullopt, false, false},
+                    PlanCase{"OnlyTheWiderPagerAnswers", pager(6699, 7073, k1_5),
+                             pager(6675, 7125, k0_3), FindingKind::Overlap, true, false},
+                    PlanCase{"OneToneApartIsNoOverlap", pager(6699, 7073, k1_5),
+                             pager(6675, 8000, k1_5), std::nullopt, false, false},
+                    PlanCase{"DisabledCallIgnored", pager(6699, 7073, k1_5),
+                             withCallOff(pager(6699, 7073, k1_5)), std::nullopt, false, false},
+                    PlanCase{"GroupTonesOverlap", groupPager(6699, k1_5), groupPager(6675, k0_3),
+                             FindingKind::Overlap, true, false},
+                    PlanCase{"GroupAndIndividualNeverMeet", groupPager(6699, k1_5),
+                             pager(6699, 7073, k1_5), std::nullopt, false, false}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 TEST(TonePlan, BandwidthEndsAndACodeWithoutItemIsTheWidest) {
@@ -124,10 +124,10 @@ TEST(TonePlan, AFindingMarksItsCallsFieldsAndTheBandwidthOfAnOverlap) {
         bool marked;
     };
     const Case cases[] = {
-        {fieldRef("T1", 2), false, true},    {fieldRef("T2", 2), false, true},
-        {fieldRef("Duty", 2), false, true},  {fieldRef("T1", 1), false, false},
-        {fieldRef("T3", 1), false, true},    {fieldRef("T3", 2), false, false},
-        {fieldRef("BandWidth"), true, true}, {fieldRef("BandWidth"), false, false},
+        {fieldRef("T1", 2), false, true},     {fieldRef("T2", 2), false, true},
+        {fieldRef("Duty", 2), false, true},   {fieldRef("T1", 1), false, false},
+        {fieldRef("T3", 1), false, true},     {fieldRef("T3", 2), false, false},
+        {fieldRef("BandWidth"), true, true},  {fieldRef("BandWidth"), false, false},
         {fieldRef("BS_Period"), true, false},
     };
     for (const Case& c : cases) {
@@ -382,4 +382,42 @@ TEST(TonePlanText, TheSummaryCountsInWords) {
     const TonePlanCheck none = checkTonePlan({});
     EXPECT_EQ(planSummaryLines(none, 1).back(), "0 overlaps, 0 shared calls among 1 pager.");
     EXPECT_EQ(planSummaryLines(none, 2).back(), "0 overlaps, 0 shared calls among 2 pagers.");
+}
+
+// The words a window shows come from its language's patterns, which may
+// place the values in another order; the command line's stay English.
+TEST(TonePlanText, TheWordsComeFromTheCallersLanguage) {
+    const std::map<std::string, std::string> german{
+        {"%1 overlap", "%1 Überschneidung"},
+        {"%1 shared calls", "%1 gemeinsame Rufe"},
+        {"%1 pagers", "%1 Melder"},
+        {"%1, %2 among %3", "%3: %1, %2"},
+        {"row %1", "Zeile %1"},
+        {"CALL #", "RUF #"},
+        {"overlap: %1 and %2", "Überschneidung: %1 und %2"},
+        {"; %1 answers %2's call at its %3", "; %1 hört bei %3 den Ruf von %2"}};
+    const TextLookup lookup = [&german](const char* text) {
+        const auto found = german.find(text);
+        return found == german.end() ? std::string(text) : found->second;
+    };
+    const std::vector<PlanPager> plan{{15, {{CallKind::Individual, 1, 10000, 10100}}},
+                                      {1, {{CallKind::Individual, 1, 10010, 10100}}}};
+    const TonePlanCheck check = checkTonePlan(plan);
+    ASSERT_EQ(check.overlaps, 1U);
+    const auto name = [&lookup](std::size_t pager) {
+        return fillIn(lookup("row %1"), {std::to_string(pager + 1)});
+    };
+    EXPECT_EQ(findingText(check.findings.front(), name, plan, lookup),
+              "Überschneidung: Zeile 1 RUF #1 (1000.0 Hz, 1010.0 Hz) und Zeile 2 RUF #1 "
+              "(1001.0 Hz, 1010.0 Hz); Zeile 1 hört bei 1.5 % den Ruf von Zeile 2; Zeile 2 hört bei "
+              "0.1 % den Ruf von Zeile 1");
+    EXPECT_EQ(planSummaryLines(check, 2, lookup).back(),
+              "2 Melder: 1 Überschneidung, 0 gemeinsame Rufe.");
+    EXPECT_EQ(planSummaryLines(check, 2).back(), "1 overlap, 0 shared calls among 2 pagers.");
+}
+
+TEST(TonePlanText, PatternsTakeTheirValuesByNumber) {
+    EXPECT_EQ(fillIn("%2 before %1", {"a", "b"}), "b before a");
+    EXPECT_EQ(fillIn("100 % of %1, %3 stays", {"x"}), "100 % of x, %3 stays");
+    EXPECT_EQ(fillIn("%1%1%", {"ab"}), "abab%");
 }

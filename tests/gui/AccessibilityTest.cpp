@@ -33,8 +33,7 @@ QList<QWidget*> reachableControls(QWidget& window) {
     QList<QWidget*> controls;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->window() == &window && (w->focusPolicy() & Qt::TabFocus) != 0 && !w->isHidden() &&
-            w->focusProxy() == nullptr &&
-            qobject_cast<QTabBar*>(w->parentWidget()) == nullptr) {
+            w->focusProxy() == nullptr && qobject_cast<QTabBar*>(w->parentWidget()) == nullptr) {
             controls << w;
         }
     }
@@ -54,6 +53,28 @@ QStringList namingFaults(QWidget& window) {
                           .arg(at->second, control->objectName(), name);
         }
     }
+    return faults;
+}
+
+// Names a translation has a word for but the window left in English: each
+// name, and its part before a unit in brackets, looked up in the window's
+// contexts gives itself back once it is in the window's language.
+QStringList englishNames(QWidget& window) {
+    static const char* const kContexts[] = {
+        "TForm1", "TForm2",       "TForm3",     "TForm4",        "TAboutBox",          "TfrmHelp",
+        "core",   "TFleetWindow", "FleetModel", "TonePlanChart", "TFleetProgramDialog"};
+    QStringList faults;
+    for (QWidget* control : reachableControls(window)) {
+        const QString name = nameOf(control);
+        for (const QString& part : {name, name.section(QStringLiteral(" ("), 0, 0)}) {
+            for (const char* context : kContexts) {
+                if (QCoreApplication::translate(context, part.toUtf8().constData()) != part) {
+                    faults << QStringLiteral("%1 is \"%2\"").arg(control->objectName(), name);
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
     return faults;
 }
 
@@ -83,6 +104,36 @@ private slots:
                      qPrintable(dialog->objectName() + ": " + dialogFaults.join("; ")));
             dialog->hide();
         }
+    }
+
+    // In another language, a screen reader reads every control of the main
+    // window, its dialogs and the fleet window in that language.
+    void namesAreInTheWindowsLanguage() {
+        if (runningLanguage() == QLatin1String("en")) {
+            QSKIP("the window speaks English in this run");
+        }
+        QStringList faults;
+        {
+            WindowFixture f;
+            f.window().setAdvanceUnlocked(true);
+            auto* tabs = f.find<QTabWidget>("PageControl1");
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                f.settle();
+                faults << englishNames(f.window());
+            }
+            for (QDialog* dialog : f.window().findChildren<QDialog*>()) {
+                dialog->show();
+                f.settle();
+                faults << englishNames(*dialog);
+                dialog->hide();
+            }
+        }
+        FleetFixture fleet;
+        QVERIFY(fleet.open("label,T1[1],BS_Period\nunit A,669.9,20\n"));
+        faults << englishNames(fleet.fleet);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 
     // The field's caption as the window shows it, the call's row for
@@ -137,7 +188,8 @@ private slots:
         QTest::newRow("own") << "chkSYSPrivacy"
                              << "When it is selected, prevents the reset button from being used to "
                                 "monitor the channel.";
-        QTest::newRow("label") << "cboRangeFreq" << "Choose your desired frequency range.";
+        QTest::newRow("label") << "cboRangeFreq"
+                               << "Choose your desired frequency range.";
         QTest::newRow("long label hint")
             << "edtAutoMonitor"
             << "This determines how much time you need to keep pressing the monitor/reset "
@@ -146,7 +198,8 @@ private slots:
         QTest::newRow("column head")
             << "edtT23"
             << "Make tone field entries.Entries into the tone fields are subject to previous.";
-        QTest::newRow("both") << "cboBandWidth" << "Decoder Bandwidth default value : 1.5%";
+        QTest::newRow("both") << "cboBandWidth"
+                              << "Decoder Bandwidth default value : 1.5%";
     }
     void hintsDescribeTheControl() {
         QFETCH(QString, control);
@@ -227,8 +280,7 @@ private slots:
             names << nameOf(QApplication::focusWidget());
         }
         QCOMPARE(names, (QStringList{QStringLiteral("Change Base"), QStringLiteral("Fleet"),
-                                     QStringLiteral("Tone plan"),
-                                     QStringLiteral("Tone plan chart"),
+                                     QStringLiteral("Tone plan"), QStringLiteral("Tone plan chart"),
                                      QStringLiteral("Change Base")}));
         QAccessibleInterface* table = accessible(f.table());
         QCOMPARE(table->tableInterface()->columnDescription(1), QStringLiteral("CALL #1 TONE1"));

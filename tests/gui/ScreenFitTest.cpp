@@ -32,12 +32,15 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// "1366x768-100pct", and "-de" after it in another language than English.
 QString settingName(const QScreen& screen) {
     const QSize pixels = screen.size() * screen.devicePixelRatio();
-    return QStringLiteral("%1x%2-%3pct")
+    const QString language = runningLanguage();
+    return QStringLiteral("%1x%2-%3pct%4")
         .arg(pixels.width())
         .arg(pixels.height())
-        .arg(qRound(screen.devicePixelRatio() * 100));
+        .arg(qRound(screen.devicePixelRatio() * 100))
+        .arg(language == QLatin1String("en") ? QString() : QLatin1Char('-') + language);
 }
 
 // A caption that its control cuts, as "name: needs WxH, has WxH".

@@ -5,6 +5,7 @@
 
 #include "link/Protocol.h"
 #include "window/FileDialogs.h"
+#include "window/Languages.h"
 #include "dialogs/Messages.h"
 #include "window/TApplication.h"
 #include "window/TEdit.h"
@@ -252,6 +253,11 @@ private:
         const QTemporaryDir settings;                                                              \
         QSettings::setDefaultFormat(QSettings::IniFormat);                                         \
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());           \
+        /* English unless a run asks for another language. */                                      \
+        if (const QString language = qEnvironmentVariable("PX520_TEST_LANGUAGE");                  \
+            !language.isEmpty() && !installLanguage(language)) {                                    \
+            qFatal("no translation %s", qPrintable(language));                                      \
+        }                                                                                          \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -24,12 +24,15 @@ check() { # WHAT RC FILE TEXT
 for help in --help -h --help-all; do
     run "$help"
     check "$help" 0 "$out" "--port <PATH>"
+    check "$help" 0 "$out" "--lang <CODE>"
 done
 run -v
 check "-v" 0 "$out" "PX520 "
 run --bogus
 check "unknown option" 2 "$err" "px520: Unknown option 'bogus'."
 grep -qF "Usage:" "$err" || { echo "FAIL: no usage after an unknown option"; failures=$((failures + 1)); }
+run --lang xx
+check "unknown language" 2 "$err" "px520: no language xx: en, de, fr, it or nl"
 run a.tbl b.tbl
 check "two files" 2 "$err" "px520: one table file at most"
 exit $((failures > 0))

@@ -36,8 +36,8 @@ for path in \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
-    [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
+    [[ $depends == *"$library "* || $depends == *"$library,"* || $depends == *"$library" ]] ||
         fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
@@ -48,6 +48,12 @@ desktop-file-validate "$work/root/usr/share/applications/io.github.px520.PX520.d
     fail "desktop entry"
 appstreamcli validate --no-net \
     "$work/root/usr/share/metainfo/io.github.px520.PX520.metainfo.xml" || fail "AppStream data"
+for language in de fr it nl; do
+    grep -q "^Comment\[$language\]=" "$work/root/usr/share/applications/io.github.px520.PX520.desktop" &&
+        grep -q "<summary xml:lang=\"$language\">" \
+            "$work/root/usr/share/metainfo/io.github.px520.PX520.metainfo.xml" ||
+        fail "no $language comment in the desktop entry or AppStream data"
+done
 grep -q 'MimeType=application/x-px520-table;' \
     "$work/root/usr/share/applications/io.github.px520.PX520.desktop" || fail "MIME type"
 grep -q '<glob pattern="\*.tbl"/>' \
