@@ -21,6 +21,7 @@ constexpr std::array kLanguages{
 const QString kLanguageKey = QStringLiteral("language");
 // The application's property that names the language it speaks.
 const char* const kRunningProperty = "px520Language";
+const QString kTranslatorName = QStringLiteral("px520Translator");
 
 } // namespace
 
@@ -61,17 +62,29 @@ QString runningLanguage() {
 }
 
 bool installLanguage(const QString& code) {
-    if (code == QLatin1String("en") || !isWindowLanguage(code)) {
-        return code == QLatin1String("en");
+    if (!isWindowLanguage(code)) {
+        return false;
     }
     auto* app = QCoreApplication::instance();
+    // The language installed before goes: windows built from now on speak
+    // this one alone.
+    for (QTranslator* earlier :
+         app->findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
     app->setProperty(kRunningProperty, code);
+    if (code == QLatin1String("en")) {
+        return true;
+    }
     auto* own = new QTranslator(app);
+    own->setObjectName(kTranslatorName);
     const bool found = own->load(QStringLiteral(":/i18n/px520_") + code);
     if (found) {
         QCoreApplication::installTranslator(own);
     }
     auto* qt = new QTranslator(app);
+    qt->setObjectName(kTranslatorName);
     if (qt->load(QStringLiteral("qtbase_") + code,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);

@@ -24,8 +24,8 @@ void rememberLanguage(const QString& code);
 // The language installLanguage installed last; English before any.
 QString runningLanguage();
 
-// Installs the translations of `code` into the application: ours, carried
-// in the program, and Qt's own (qtbase_XX.qm from Qt's translations folder)
-// for its dialogs and buttons. English installs none. Whether ours were
-// found.
+// Installs the translations of `code` into the application in place of
+// those installed before: ours, carried in the program, and Qt's own
+// (qtbase_XX.qm from Qt's translations folder) for its dialogs and buttons.
+// English installs none. Whether ours were found.
 bool installLanguage(const QString& code);

@@ -1,0 +1,90 @@
+// The window in each language it speaks: menus whose mnemonics stay apart,
+// and a Language menu whose choice is kept for the next start.
+
+#include "FleetFixture.h"
+#include "WindowFixture.h"
+
+#include "window/Languages.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+
+namespace {
+
+// Items of one menu (or menu bar) that share a mnemonic, as "menu: A in X, Y".
+QStringList mnemonicClashes(QWidget& window) {
+    QStringList clashes;
+    QList<QWidget*> menus;
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        menus << bar;
+    }
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        menus << menu;
+    }
+    for (QWidget* menu : menus) {
+        std::map<QKeySequence, QStringList> byKey;
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator() && item->isVisible()) {
+                if (const QKeySequence key = QKeySequence::mnemonic(item->text()); !key.isEmpty()) {
+                    byKey[key] << item->text();
+                }
+            }
+        }
+        for (const auto& [key, items] : byKey) {
+            if (items.size() > 1) {
+                clashes << QStringLiteral("%1: %2 in %3")
+                               .arg(menu->objectName(), key.toString(), items.join(", "));
+            }
+        }
+    }
+    return clashes;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { installLanguage(QStringLiteral("en")); }
+
+    // Alt and a letter reach one item in every menu, in every language; the
+    // menus are the translated ones.
+    void everyLanguageKeepsItsMnemonicsApart() {
+        for (const WindowLanguage& language : windowLanguages()) {
+            const QString code = QLatin1String(language.code);
+            QVERIFY(installLanguage(code));
+            FleetFixture f;
+            QStringList clashes = mnemonicClashes(f.main.window());
+            clashes << mnemonicClashes(f.fleet);
+            QVERIFY2(clashes.isEmpty(), qPrintable(code + ": " + clashes.join("; ")));
+            QStringList titles;
+            for (const char* menu : {"FileF1", "Pager1", "Advance1", "About1"}) {
+                titles << f.main.find<QMenu>(menu)->title();
+            }
+            const QStringList english{"&File", "&Pager", "A&dvance", "A&bout"};
+            QCOMPARE(titles == english, code == QLatin1String("en"));
+        }
+    }
+
+    // A choice in the Language menu is kept and said to take effect at the
+    // next start; px520 --lang still wins for its run.
+    void languageMenuKeepsTheChoiceForTheNextStart() {
+        WindowFixture f;
+        auto* german = f.find<QAction>("Language_de");
+        QVERIFY(!german->isChecked());
+        QVERIFY(f.find<QAction>("Language_en")->isChecked());
+        german->trigger();
+        QCOMPARE(f.messages.shown.size(), std::size_t{1});
+        QVERIFY(f.messages.shown.back().text.contains(QStringLiteral("Deutsch")));
+        QCOMPARE(chosenLanguage(), QStringLiteral("de"));
+        QCOMPARE(chosenLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+        QCOMPARE(chosenLanguage(QStringLiteral("xx")), QStringLiteral("de"));
+        QCOMPARE(runningLanguage(), QStringLiteral("en"));
+    }
+};
+
+PX520_GUI_TEST_MAIN(LanguagesTest)
+#include "LanguagesTest.moc"
