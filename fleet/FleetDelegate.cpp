@@ -6,6 +6,7 @@
 #include "rules/FieldItems.h"
 #include "rules/PagerSheet.h"
 #include "window/CoreTexts.h"
+#include "window/PickLists.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
 
@@ -37,10 +38,9 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     model.rowConfiguration(index.row(), image);
     if (const auto items = fieldItems(*ref, image)) {
         auto* box = new QComboBox(parent);
-        for (const std::string_view item : *items) {
-            box->addItem(qText(item));
-        }
-        box->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        fillItems(*box, *items);
+        box->setAccessibleName(
+            index.model()->headerData(index.column(), Qt::Horizontal).toString());
         // A pick is an entry, as in the main window's lists.
         connect(box, &QComboBox::activated, this, [this, box] {
             emit const_cast<FleetDelegate*>(this)->commitData(box);
@@ -56,8 +56,8 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     // sign; the key is judged as the rules' point and typed as it was.
     edit->setHandlers([this, filter](TEdit* e, char32_t& key) {
         const SheetDialect& dialect = model.sheet().dialect;
-        switch (filterKey(filter, cellFromDialect(textOf(*e), dialect),
-                          keyFromDialect(key, dialect))) {
+        switch (
+            filterKey(filter, cellFromDialect(textOf(*e), dialect), keyFromDialect(key, dialect))) {
         case KeyDecision::Pass:
             return;
         case KeyDecision::SwallowWithMessage:
@@ -79,7 +79,7 @@ QWidget* FleetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 void FleetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString shown = qText(model.displayText(index.row(), index.column()));
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        const int item = box->findText(shown);
+        const int item = box->findData(qText(model.shownText(index.row(), index.column())));
         box->setCurrentIndex(item);
         box->setProperty(kOpenedItem, item);
         return;
@@ -101,7 +101,7 @@ void FleetDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                                  const QModelIndex& index) const {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         if (box->currentIndex() >= 0 && box->currentIndex() != box->property(kOpenedItem).toInt()) {
-            enter(index, box->currentText().toStdString());
+            enter(index, pickedItem(*box).toStdString());
         }
         return;
     }

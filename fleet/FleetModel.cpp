@@ -203,15 +203,20 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const bool fromBase = column > 0 && table.cellText(row, column).empty();
     const bool marked = table.cellInFinding(row, column);
+    // A field's value in the window's language (a pick-list's item); a
+    // label as it stands.
+    const auto shown = [&] {
+        return column > 0 ? coreText(displayText(row, column)) : qText(displayText(row, column));
+    };
     switch (role) {
     case Qt::DisplayRole:
+        return shown();
     case Qt::EditRole:
         return qText(displayText(row, column));
     case Qt::AccessibleTextRole:
-        return qText(displayText(row, column)) +
-               (fromBase ? QStringLiteral(", ") +
-                               QCoreApplication::translate("FleetModel", "from the base")
-                         : QString());
+        return shown() + (fromBase ? QStringLiteral(", ") +
+                                         QCoreApplication::translate("FleetModel", "from the base")
+                                   : QString());
     case Qt::ForegroundRole:
         if (fromBase) {
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);

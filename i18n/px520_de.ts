@@ -1839,5 +1839,85 @@ Bitte wählen Sie die Option „Erinnerung“ erneut!</translation>
         <source>Please insert a number between 280 to 3500.0</source>
         <translation>Bitte geben Sie eine Zahl zwischen 280 und 3500.0 ein</translation>
     </message>
+    <message>
+        <source>Auto Reset</source>
+        <translation>Auto-Reset</translation>
+    </message>
+    <message>
+        <source>Delay N sec Auto Reset</source>
+        <translation>Auto-Reset nach N s</translation>
+    </message>
+    <message>
+        <source>Manual RESET</source>
+        <translation>Manueller RESET</translation>
+    </message>
+    <message>
+        <source>Time-Out RESET</source>
+        <translation>Timeout-RESET</translation>
+    </message>
+    <message>
+        <source>Revert SQ</source>
+        <translation>Zurück zu SQ</translation>
+    </message>
+    <message>
+        <source>Delay AUTO N with Revert</source>
+        <translation>AUTO N s mit Rückkehr</translation>
+    </message>
+    <message>
+        <source>12.5 K</source>
+        <translation>12.5 K</translation>
+    </message>
+    <message>
+        <source>10 K</source>
+        <translation>10 K</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>1 section  (120 second)</source>
+        <translation>1 Teil  (120 Sekunden)</translation>
+    </message>
+    <message>
+        <source>2 sections (60 second)</source>
+        <translation>2 Teile (60 Sekunden)</translation>
+    </message>
+    <message>
+        <source>4 sections (30 second)</source>
+        <translation>4 Teile (30 Sekunden)</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>30  Second</source>
+        <translation>30  Sekunden</translation>
+    </message>
+    <message>
+        <source>60  Second</source>
+        <translation>60  Sekunden</translation>
+    </message>
+    <message>
+        <source>120 Second</source>
+        <translation>120 Sekunden</translation>
+    </message>
+    <message>
+        <source>Alert &amp; Vibration Mode</source>
+        <translation>Alarm- &amp; Vibrationsmodus</translation>
+    </message>
+    <message>
+        <source>Vibration Mode Only</source>
+        <translation>Nur Vibration</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
 </context>
 </TS>

@@ -1839,5 +1839,85 @@ Veuillez sélectionner à nouveau l&apos;option «&#xa0;Rappel&#xa0;»&#xa0;!</t
         <source>Please insert a number between 280 to 3500.0</source>
         <translation>Veuillez saisir un nombre entre 280 et 3500.0</translation>
     </message>
+    <message>
+        <source>Auto Reset</source>
+        <translation>RAZ auto</translation>
+    </message>
+    <message>
+        <source>Delay N sec Auto Reset</source>
+        <translation>RAZ auto après N s</translation>
+    </message>
+    <message>
+        <source>Manual RESET</source>
+        <translation>RAZ manuelle</translation>
+    </message>
+    <message>
+        <source>Time-Out RESET</source>
+        <translation>RAZ sur délai</translation>
+    </message>
+    <message>
+        <source>Revert SQ</source>
+        <translation>Retour SQ</translation>
+    </message>
+    <message>
+        <source>Delay AUTO N with Revert</source>
+        <translation>AUTO N s avec retour</translation>
+    </message>
+    <message>
+        <source>12.5 K</source>
+        <translation>12.5 K</translation>
+    </message>
+    <message>
+        <source>10 K</source>
+        <translation>10 K</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>1 section  (120 second)</source>
+        <translation>1 section  (120 secondes)</translation>
+    </message>
+    <message>
+        <source>2 sections (60 second)</source>
+        <translation>2 sections (60 secondes)</translation>
+    </message>
+    <message>
+        <source>4 sections (30 second)</source>
+        <translation>4 sections (30 secondes)</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>30  Second</source>
+        <translation>30  secondes</translation>
+    </message>
+    <message>
+        <source>60  Second</source>
+        <translation>60  secondes</translation>
+    </message>
+    <message>
+        <source>120 Second</source>
+        <translation>120 secondes</translation>
+    </message>
+    <message>
+        <source>Alert &amp; Vibration Mode</source>
+        <translation>Mode alerte &amp; vibreur</translation>
+    </message>
+    <message>
+        <source>Vibration Mode Only</source>
+        <translation>Vibreur seul</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
 </context>
 </TS>

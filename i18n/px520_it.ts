@@ -1839,5 +1839,85 @@ Selezionare di nuovo l&apos;opzione &apos;Promemoria&apos;!</translation>
         <source>Please insert a number between 280 to 3500.0</source>
         <translation>Inserire un numero tra 280 e 3500.0</translation>
     </message>
+    <message>
+        <source>Auto Reset</source>
+        <translation>Reset automatico</translation>
+    </message>
+    <message>
+        <source>Delay N sec Auto Reset</source>
+        <translation>Reset auto dopo N s</translation>
+    </message>
+    <message>
+        <source>Manual RESET</source>
+        <translation>RESET manuale</translation>
+    </message>
+    <message>
+        <source>Time-Out RESET</source>
+        <translation>RESET a tempo</translation>
+    </message>
+    <message>
+        <source>Revert SQ</source>
+        <translation>Ritorno SQ</translation>
+    </message>
+    <message>
+        <source>Delay AUTO N with Revert</source>
+        <translation>AUTO N s con ritorno</translation>
+    </message>
+    <message>
+        <source>12.5 K</source>
+        <translation>12.5 K</translation>
+    </message>
+    <message>
+        <source>10 K</source>
+        <translation>10 K</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>1 section  (120 second)</source>
+        <translation>1 sezione  (120 secondi)</translation>
+    </message>
+    <message>
+        <source>2 sections (60 second)</source>
+        <translation>2 sezioni (60 secondi)</translation>
+    </message>
+    <message>
+        <source>4 sections (30 second)</source>
+        <translation>4 sezioni (30 secondi)</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>30  Second</source>
+        <translation>30  secondi</translation>
+    </message>
+    <message>
+        <source>60  Second</source>
+        <translation>60  secondi</translation>
+    </message>
+    <message>
+        <source>120 Second</source>
+        <translation>120 secondi</translation>
+    </message>
+    <message>
+        <source>Alert &amp; Vibration Mode</source>
+        <translation>Modo avviso &amp; vibrazione</translation>
+    </message>
+    <message>
+        <source>Vibration Mode Only</source>
+        <translation>Solo vibrazione</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivo</translation>
+    </message>
 </context>
 </TS>

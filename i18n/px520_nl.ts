@@ -1839,5 +1839,85 @@ Kies de optie &apos;Herinnering&apos; opnieuw!</translation>
         <source>Please insert a number between 280 to 3500.0</source>
         <translation>Voer een getal in tussen 280 en 3500.0</translation>
     </message>
+    <message>
+        <source>Auto Reset</source>
+        <translation>Automatische reset</translation>
+    </message>
+    <message>
+        <source>Delay N sec Auto Reset</source>
+        <translation>Autoreset na N s</translation>
+    </message>
+    <message>
+        <source>Manual RESET</source>
+        <translation>Handmatige RESET</translation>
+    </message>
+    <message>
+        <source>Time-Out RESET</source>
+        <translation>Time-out-RESET</translation>
+    </message>
+    <message>
+        <source>Revert SQ</source>
+        <translation>Terug naar SQ</translation>
+    </message>
+    <message>
+        <source>Delay AUTO N with Revert</source>
+        <translation>AUTO N s met terugkeer</translation>
+    </message>
+    <message>
+        <source>12.5 K</source>
+        <translation>12.5 K</translation>
+    </message>
+    <message>
+        <source>10 K</source>
+        <translation>10 K</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>1 section  (120 second)</source>
+        <translation>1 deel  (120 seconden)</translation>
+    </message>
+    <message>
+        <source>2 sections (60 second)</source>
+        <translation>2 delen (60 seconden)</translation>
+    </message>
+    <message>
+        <source>4 sections (30 second)</source>
+        <translation>4 delen (30 seconden)</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>30  Second</source>
+        <translation>30  seconden</translation>
+    </message>
+    <message>
+        <source>60  Second</source>
+        <translation>60  seconden</translation>
+    </message>
+    <message>
+        <source>120 Second</source>
+        <translation>120 seconden</translation>
+    </message>
+    <message>
+        <source>Alert &amp; Vibration Mode</source>
+        <translation>Alarm- &amp; trilmodus</translation>
+    </message>
+    <message>
+        <source>Vibration Mode Only</source>
+        <translation>Alleen trillen</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
 </context>
 </TS>

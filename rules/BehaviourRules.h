@@ -16,8 +16,9 @@ namespace behaviour {
 // The reset methods in list order. The stored code differs from the item
 // index because the two revert methods were added after the others.
 inline constexpr std::array<std::string_view, 6> kResetMethodNames{
-    "Auto Reset", "Delay N sec Auto Reset",  "Manual RESET", "Time-Out RESET",
-    "Revert SQ",  "Delay AUTO N with Revert"};
+    translatable("core", "Auto Reset"),   translatable("core", "Delay N sec Auto Reset"),
+    translatable("core", "Manual RESET"), translatable("core", "Time-Out RESET"),
+    translatable("core", "Revert SQ"),    translatable("core", "Delay AUTO N with Revert")};
 // With Push To Listen on, the pager cannot revert to squelch: only the first
 // four methods are offered.
 inline constexpr int kResetMethodsWithPushToListen = 4;

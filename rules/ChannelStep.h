@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include "rules/FrequencyDigits.h"
 
 #include <array>
@@ -13,7 +15,8 @@ inline constexpr std::array<std::int32_t, 6> stepTable{25000, 12500, 10000, 6250
 inline constexpr std::uint8_t kAutoCodeBase = 32;
 
 // The items of cboCSpace in each band.
-inline constexpr std::array<std::string_view, 3> kLowBandStepItems{"12.5 K", "10 K", "Auto"};
+inline constexpr std::array<std::string_view, 3> kLowBandStepItems{
+    translatable("core", "12.5 K"), translatable("core", "10 K"), translatable("core", "Auto")};
 inline constexpr std::array<std::string_view, 4> kHighBandStepItems{"12.5 K", "10 K", "6.25 K",
                                                                     "5 K"};
 std::span<const std::string_view> stepItems(Band band);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <array>
 #include <string_view>
 
@@ -15,15 +17,18 @@ inline constexpr std::array<std::string_view, 16> kBandWidthItems{
 
 // cboRecordMax: the item index is stored.
 inline constexpr std::array<std::string_view, 3> kRecordMaxItems{
-    "1 section  (120 second)", "2 sections (60 second)", "4 sections (30 second)"};
+    translatable("core", "1 section  (120 second)"), translatable("core", "2 sections (60 second)"),
+    translatable("core", "4 sections (30 second)")};
 
 // cboReminder: see behaviour::reminderByteOfItem for the bytes.
-inline constexpr std::array<std::string_view, 4> kReminderItems{"Disable", "30  Second",
-                                                                "60  Second", "120 Second"};
+inline constexpr std::array<std::string_view, 4> kReminderItems{
+    translatable("core", "Disable"), translatable("core", "30  Second"),
+    translatable("core", "60  Second"), translatable("core", "120 Second")};
 
 // cboPTL: item 0 clears SYSPTL, items 1 and 2 set it and choose the PTL bit.
 inline constexpr std::array<std::string_view, 3> kPushToListenItems{
-    "Disable", "Alert & Vibration Mode", "Vibration Mode Only"};
+    translatable("core", "Disable"), translatable("core", "Alert & Vibration Mode"),
+    translatable("core", "Vibration Mode Only")};
 
 // cboBatteryLow (always hidden): see behaviour::batteryLowItem.
 inline constexpr std::array<std::string_view, 5> kBatteryLowItems{"1.10 v", "1.12 v", "1.14 v",

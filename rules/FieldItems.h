@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include "model/ConfigImage.h"
 #include "rules/FieldRegistry.h"
 
@@ -9,7 +11,8 @@
 #include <string_view>
 
 // How a switch field is written in a sheet, shown and taken.
-inline constexpr std::array<std::string_view, 2> kSwitchItems{"on", "off"};
+inline constexpr std::array<std::string_view, 2> kSwitchItems{translatable("core", "on"),
+                                                              translatable("core", "off")};
 
 // The items a field is picked from in a configuration, as the window offers
 // them: a pick-list's items (the reset methods the image allows, the channel

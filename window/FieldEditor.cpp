@@ -6,6 +6,7 @@
 #include "rules/FieldEntry.h"
 #include "window/FieldFocus.h"
 #include "window/ImageDocument.h"
+#include "window/PickLists.h"
 #include "dialogs/Messages.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
@@ -208,7 +209,7 @@ void FieldEditor::picked(QComboBox* box, const BoundControl& control) {
         channel.pickStep();
         return;
     }
-    if (box->currentIndex() < 0 || !storeText(control.ref, box->currentText().toStdString())) {
+    if (box->currentIndex() < 0 || !storeText(control.ref, pickedItem(*box).toStdString())) {
         bound.show(control);
         return;
     }

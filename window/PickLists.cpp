@@ -1,5 +1,6 @@
 #include "window/PickLists.h"
 
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 
 #include <QComboBox>
@@ -7,6 +8,10 @@
 void fillItems(QComboBox& box, std::span<const std::string_view> items) {
     box.clear();
     for (std::string_view item : items) {
-        box.addItem(qText(item));
+        box.addItem(coreText(item), qText(item));
     }
+}
+
+QString pickedItem(const QComboBox& box) {
+    return box.currentData().toString();
 }
