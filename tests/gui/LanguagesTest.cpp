@@ -2,8 +2,10 @@
 // and a Language menu whose choice is kept for the next start.
 
 #include "FleetFixture.h"
+#include "SettingsDriver.h"
 #include "WindowFixture.h"
 
+#include "model/ByteMap.h"
 #include "window/Languages.h"
 
 #include <QMenu>
@@ -67,6 +69,19 @@ private slots:
             const QStringList english{"&File", "&Pager", "A&dvance", "A&bout"};
             QCOMPARE(titles == english, code == QLatin1String("en"));
         }
+    }
+
+    // A pick-list shows its items in the window's language and a pick
+    // stores what the English item stores.
+    void aTranslatedPickStoresWhatTheEnglishOneDoes() {
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        WindowFixture f;
+        auto* reminder = f.find<QComboBox>("cboReminder");
+        QCOMPARE(reminder->itemText(1), QStringLiteral("30  Sekunden"));
+        pick(f, reminder, 1);
+        QCOMPARE(f.image()[field::Reminder], 60);
+        QCOMPARE(reminder->currentText(), QStringLiteral("30  Sekunden"));
+        QVERIFY(f.messages.shown.empty());
     }
 
     // A choice in the Language menu is kept and said to take effect at the
