@@ -4,6 +4,7 @@
 #include "rules/FrequencyDigits.h"
 #include "window/PickLists.h"
 #include "window/QtText.h"
+#include "window/WindowNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,9 +114,9 @@ void BoundControls::show(const BoundControl& control) const {
         break;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control.widget)) {
-        edit->setText(qText(fieldEditText(image, control.ref)));
+        edit->setText(shownNumber(fieldEditText(image, control.ref)));
     } else if (auto* label = qobject_cast<QLabel*>(control.widget)) {
-        label->setText(qText(fieldEditText(image, control.ref)));
+        label->setText(shownNumber(fieldEditText(image, control.ref)));
     } else if (auto* box = qobject_cast<QComboBox*>(control.widget)) {
         const auto item = fieldItem(image, control.ref);
         if (!item && control.option() == ControlOption::KeepsSelection) {

@@ -10,6 +10,7 @@
 #include "dialogs/Messages.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
+#include "window/WindowNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,7 +132,7 @@ ToneMode FieldEditor::currentToneMode() const {
 }
 
 void FieldEditor::filterFieldKey(TEdit* edit, const BoundControl& control, char32_t& key) {
-    switch (filterKey(control.ref.def->filter, textOf(*edit), key)) {
+    switch (filterKey(control.ref.def->filter, typedNumber(*edit), typedKey(key))) {
     case KeyDecision::Pass:
         return;
     case KeyDecision::Swallow:
@@ -176,7 +177,7 @@ void FieldEditor::exitField(TEdit* edit, const BoundControl& control) {
 }
 
 void FieldEditor::exitTyped(TEdit* edit, const BoundControl& control) {
-    const ExitResult result = typedFieldExit(*control.ref.def, textOf(*edit));
+    const ExitResult result = typedFieldExit(*control.ref.def, typedNumber(*edit));
     switch (result.kind) {
     case ExitKind::Empty:
         bound.showField(*control.ref.def);
@@ -187,7 +188,7 @@ void FieldEditor::exitTyped(TEdit* edit, const BoundControl& control) {
     case ExitKind::Accepted:
         storeTypedField(image, control.ref, result.value);
         if (result.shownText) {
-            edit->setText(qText(*result.shownText));
+            edit->setText(shownNumber(*result.shownText));
         }
         return;
     case ExitKind::OutOfRange:

@@ -85,8 +85,12 @@ bool installLanguage(const QString& code) {
     }
     auto* qt = new QTranslator(app);
     qt->setObjectName(kTranslatorName);
-    if (qt->load(QStringLiteral("qtbase_") + code,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Beside the program where a Windows copy carries them, else where the
+    // system's Qt keeps them.
+    const QString qtFile = QStringLiteral("qtbase_") + code;
+    if (qt->load(qtFile,
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
+        qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
     }
     return found;

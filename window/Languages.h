@@ -26,6 +26,7 @@ QString runningLanguage();
 
 // Installs the translations of `code` into the application in place of
 // those installed before: ours, carried in the program, and Qt's own
-// (qtbase_XX.qm from Qt's translations folder) for its dialogs and buttons.
+// (qtbase_XX.qm from translations/ beside the program, else from Qt's
+// translations folder) for its dialogs and buttons.
 // English installs none. Whether ours were found.
 bool installLanguage(const QString& code);

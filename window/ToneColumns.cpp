@@ -3,11 +3,12 @@
 #include "dialogs/Messages.h"
 #include "rules/FieldEntry.h"
 #include "window/BoundControls.h"
+#include "window/CoreTexts.h"
 #include "window/FieldFocus.h"
 #include "window/ImageDocument.h"
-#include "window/CoreTexts.h"
 #include "window/QtText.h"
 #include "window/TEdit.h"
+#include "window/WindowNumbers.h"
 
 #include <algorithm>
 
@@ -55,8 +56,8 @@ void ToneColumns::exitTone(TEdit* edit, const FieldRef& ref) {
         toneTableTarget.at(static_cast<std::size_t>(columnOf(ref))) = 0;
     }
     const ToneMode mode = modeOfTones();
-    const ToneEntry entry = enterToneField(document.image(), ref, textOf(*edit), mode);
-    edit->setText(qText(entry.shownText));
+    const ToneEntry entry = enterToneField(document.image(), ref, typedNumber(*edit), mode);
+    edit->setText(shownNumber(entry.shownText));
     switch (entry.kind) {
     case ToneEntryKind::NotANumber:
         // Nothing stored; the text stays for the user to correct.

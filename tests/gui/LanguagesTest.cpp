@@ -84,6 +84,26 @@ private slots:
         QVERIFY(f.messages.shown.empty());
     }
 
+    // In German the window writes tones with a decimal comma and takes either
+    // sign typed; the image holds the same tone either way.
+    void numbersTakeTheLanguagesDecimalSign() {
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        WindowFixture f;
+        auto* tone = f.edit("edtT11");
+        QCOMPARE(tone->text(), QStringLiteral("669,9"));
+        QCOMPARE(f.find<QComboBox>("cboBandWidth")->currentText(), QStringLiteral("1,5"));
+        const ConfigImage before = f.image();
+        f.typeAndTab(tone, QStringLiteral("746,8"));
+        QCOMPARE(tone->text(), QStringLiteral("746,8"));
+        const ConfigImage withComma = f.image();
+        QVERIFY(withComma != before);
+        f.typeAndTab(tone, QStringLiteral("669.9"));
+        f.typeAndTab(tone, QStringLiteral("746.8"));
+        QCOMPARE(tone->text(), QStringLiteral("746,8"));
+        QCOMPARE(f.image(), withComma);
+        QCOMPARE(f.messages.shown.size(), std::size_t{0});
+    }
+
     // A choice in the Language menu is kept and said to take effect at the
     // next start; px520 --lang still wins for its run.
     void languageMenuKeepsTheChoiceForTheNextStart() {
