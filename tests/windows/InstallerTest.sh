@@ -51,7 +51,8 @@ fresh_prefix() {
     wineserver -k 2>/dev/null
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineserver -p
+    # Its own diagnostics (object dumps when it ends) go to a log.
+    wineserver -p 2>>"$work/wineserver.log"
     wine wineboot --init >/dev/null 2>&1
     local_app_data=$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')
     app_data=$(wine cmd /c echo %APPDATA% | tr -d '\r')
