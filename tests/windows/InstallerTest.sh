@@ -1,9 +1,10 @@
 #!/bin/bash
 # The Windows installer under Wine, used as a user would; each part starts
 # in a fresh prefix.
-# 1. Installed silently: the program folder holds exactly the ZIP's files,
-#    the Start menu shortcut, the .tbl file type and the entry under
-#    installed programs are there, registered for this user. The installed
+# 1. Refused for all users; installed silently for this one: the program
+#    folder holds exactly the ZIP's files, the Start menu shortcut, the .tbl
+#    file type and the entry under installed programs are there, registered
+#    for this user. The installed
 #    px520.exe reads, writes and verifies a pager (the ZIP check's driver);
 #    a .tbl file opened through its file type, and the shortcut, start it.
 #    Uninstalled, nothing of ours is left but the user's settings.
@@ -167,6 +168,10 @@ table="$jobs_folder\\fire brigade.tbl"
 
 ### 1. Install, use, uninstall.
 fresh_prefix
+# Not for every user: that would lead everyone's shortcut into one profile.
+run wine msiexec /i "$package" ALLUSERS=1 /qn
+[ "$rc" -ne 0 ] || fail "msiexec /i ALLUSERS=1 succeeded"
+[ -z "$(entries)" ] || fail "a refused per-machine install left an entry: $(entries)"
 run wine msiexec /i "$package" /qn
 expect_rc 0 "msiexec /i"
 installed_as "$version"
