@@ -19,7 +19,7 @@ newer=$(realpath "$2")
 folder=$(realpath "$3")
 sim=$(realpath "$4")
 shots=$(realpath "$5")
-prefix=$6
+prefix=$(realpath -m "$6")
 here=$(dirname "$(realpath "$0")")
 . "$(dirname "$0")/../cli/lib.sh"
 . "$(dirname "$0")/wine-lib.sh"
@@ -27,6 +27,12 @@ here=$(dirname "$(realpath "$0")")
 cd "$work" || exit 1
 : >"$work/out"
 : >"$work/err"
+
+# PREFIX is removed for each part: never a folder that is not a prefix.
+if [ -n "$(ls -A "$prefix" 2>/dev/null)" ] && [ ! -e "$prefix/dosdevices" ]; then
+    fail "$prefix holds files and is no Wine prefix"
+    finish
+fi
 
 # No Mono or Gecko, which would ask to be installed; no menu entries or file
 # types of the host's desktop made from the installed shortcut.
