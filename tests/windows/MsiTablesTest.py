@@ -12,6 +12,7 @@ put in.
 usage: MsiTablesTest.py PACKAGE.msi
 """
 import copy
+import os
 import re
 import subprocess
 import sys
@@ -30,8 +31,9 @@ def read_tables(msi):
     """{table: [row as {column: value}]} from msidump's .idt files."""
     tables = {}
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["msidump", "-t", "-d", folder, msi], check=True,
-                       stdout=subprocess.DEVNULL)
+        # Binary columns (the icon) land in the current directory.
+        subprocess.run(["msidump", "-t", "-d", folder, os.path.abspath(msi)], check=True,
+                       stdout=subprocess.DEVNULL, cwd=folder)
         for idt in Path(folder).glob("*.idt"):
             lines = idt.read_bytes().decode("cp1252").split("\r\n")
             columns = lines[0].split("\t")
