@@ -44,6 +44,19 @@ kill "$window_pid"
 wait "$window_pid" 2>/dev/null
 stop_sim
 
+# A user whose Windows speaks German gets the window in German.
+start_sim "${board[@]}"
+link_com 9 "$work/board"
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$exe" --port COM9 >german.out 2>&1 &
+window_pid=$!
+window=$(wait_for_window "PX520 V$version") || { fail "no German main window"; finish; }
+wait_for_search || fail "the start-up search did not end in German"
+press "$window" F3
+expect_box "Lesen erfolgreich!" "${shot%.png}-de.png"
+kill "$window_pid"
+wait "$window_pid" 2>/dev/null
+stop_sim
+
 # The same pager read and written by px520-cli.exe.
 start_sim "${board[@]}" --save cli.tbl
 link_com 9 "$work/board"
