@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -230,22 +231,36 @@ TEST_F(CommPortTest, PurgeDiscardsWaitingBytes) {
 // The rest of a reply to a killed command: bytes at the line's pace, with a
 // pause longer than a gap between bytes (an adapter holding a packet back)
 // but shorter than a quiet line. Settling takes all of it; nothing is left
-// to arrive afterwards.
+// to arrive afterwards. A run in which the busy machine held the board back
+// for as long as a quiet line is not the case tested, and is tried again.
 TEST_F(CommPortTest, SettleTakesTheRestOfAReplyThatIsStillComing) {
     using namespace std::chrono_literals;
+    constexpr auto kQuiet = 40ms;
     openPort();
     ASSERT_LT(port.byteGap(), 10ms);
-    std::thread board([this] {
-        for (int i = 0; i < 60; ++i) {
-            pty.write({0xAA});
-            std::this_thread::sleep_for(i == 30 ? 15ms : 1ms);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::chrono::steady_clock::duration longestGap{};
+        std::thread board([this, &longestGap] {
+            auto last = std::chrono::steady_clock::now();
+            for (int i = 0; i < 60; ++i) {
+                pty.write({0xAA});
+                const auto now = std::chrono::steady_clock::now();
+                longestGap = std::max(longestGap, now - last);
+                last = now;
+                std::this_thread::sleep_for(i == 30 ? 15ms : 1ms);
+            }
+        });
+        waitForBytes(port, 1);
+        port.settle(kQuiet, 500ms);
+        board.join();
+        std::this_thread::sleep_for(50ms);
+        if (longestGap < kQuiet) {
+            EXPECT_EQ(port.bytesWaiting(), 0U);
+            return;
         }
-    });
-    waitForBytes(port, 1);
-    port.settle(40ms, 500ms);
-    board.join();
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(port.bytesWaiting(), 0U);
+        port.settle(kQuiet, 500ms);
+    }
+    GTEST_SKIP() << "the machine never let the board keep its pace";
 }
 
 TEST_F(CommPortTest, LargeWriteWaitsForRoomInsteadOfDroppingBytes) {
