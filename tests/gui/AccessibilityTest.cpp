@@ -78,6 +78,29 @@ QStringList englishNames(QWidget& window) {
     return faults;
 }
 
+// What check finds in the main window on each of its tab pages (Advance
+// Setting unlocked) and in each of its dialogs, a dialog's faults named by it.
+QStringList onEveryPageAndDialog(WindowFixture& f, QStringList (*check)(QWidget&)) {
+    f.window().setAdvanceUnlocked(true);
+    auto* tabs = f.find<QTabWidget>("PageControl1");
+    QStringList faults;
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        f.settle();
+        faults << check(f.window());
+    }
+    faults.removeDuplicates();
+    for (QDialog* dialog : f.window().findChildren<QDialog*>()) {
+        dialog->show();
+        f.settle();
+        for (const QString& fault : check(*dialog)) {
+            faults << dialog->objectName() + ": " + fault;
+        }
+        dialog->hide();
+    }
+    return faults;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -86,24 +109,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyReachableControlHasItsOwnName() {
         WindowFixture f;
-        f.window().setAdvanceUnlocked(true);
-        QWidget* tabs = f.find<QWidget>("PageControl1");
-        QStringList faults;
-        for (int page = 0; page < 4; ++page) {
-            static_cast<QTabWidget*>(tabs)->setCurrentIndex(page);
-            f.settle();
-            faults << namingFaults(f.window());
-        }
-        faults.removeDuplicates();
+        const QStringList faults = onEveryPageAndDialog(f, namingFaults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
-        for (QDialog* dialog : f.window().findChildren<QDialog*>()) {
-            dialog->show();
-            f.settle();
-            const QStringList dialogFaults = namingFaults(*dialog);
-            QVERIFY2(dialogFaults.isEmpty(),
-                     qPrintable(dialog->objectName() + ": " + dialogFaults.join("; ")));
-            dialog->hide();
-        }
     }
 
     // In another language, a screen reader reads every control of the main
@@ -115,19 +122,7 @@ private slots:
         QStringList faults;
         {
             WindowFixture f;
-            f.window().setAdvanceUnlocked(true);
-            auto* tabs = f.find<QTabWidget>("PageControl1");
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                f.settle();
-                faults << englishNames(f.window());
-            }
-            for (QDialog* dialog : f.window().findChildren<QDialog*>()) {
-                dialog->show();
-                f.settle();
-                faults << englishNames(*dialog);
-                dialog->hide();
-            }
+            faults << onEveryPageAndDialog(f, englishNames);
         }
         FleetFixture fleet;
         QVERIFY(fleet.open("label,T1[1],BS_Period\nunit A,669.9,20\n"));
