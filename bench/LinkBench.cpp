@@ -162,7 +162,7 @@ int main() {
         return [&, run] {
             const double cpu = threadCpuSeconds();
             const OperationOutcome outcome = (operations.*run)(portName);
-            return Run{outcomeMessage(outcome).value_or(OutcomeMessage{}).text,
+            return Run{outcomeMessage(outcome).value_or(OutcomeMessage{}).text.text(),
                        threadCpuSeconds() - cpu};
         };
     };

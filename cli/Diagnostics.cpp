@@ -37,7 +37,7 @@ std::string portOpenFailure(const ECommError& error, std::string_view portName) 
     std::string text = error.SystemError != 0
                            ? device + ": " + systemErrorText(error.SystemError)
                            : device + ": cannot be opened";
-    if (const std::string advice = openFailureAdvice(error); !advice.empty()) {
+    if (const std::string advice = openFailureAdvice(error).text(); !advice.empty()) {
         text += "\n" + advice;
     }
     return text;

@@ -40,7 +40,7 @@ readPagerSheet(const std::string& path, const ConfigImage& base, ToneMode mode, 
     // The cells hold what the rows need; the file's bytes are done with.
     std::string().swap(input.text);
     if (!read.sheet) {
-        report(name + ": " + read.error->message);
+        report(name + ": " + read.error->message.text());
         refused = isRefusal(*read.error);
         return std::nullopt;
     }
@@ -54,7 +54,7 @@ readPagerSheet(const std::string& path, const ConfigImage& base, ToneMode mode, 
         pagers.push_back({static_cast<int>(row) + 1, std::string{}, base});
         SheetPager& pager = pagers.back();
         if (const auto error = applyRow(pager.image, sheet, row, mode)) {
-            report(name + ": " + error->message);
+            report(name + ": " + error->message.text());
             refused = true;
             return std::nullopt;
         }

@@ -30,7 +30,7 @@ int runSet(const std::string& path, const std::vector<std::string>& assignments,
     const EntryResult result =
         enterFields(*image, values, userTones ? ToneMode::User : ToneMode::Standard);
     if (!result.accepted) {
-        report(fieldRefName(result.refused) + ": " + result.message);
+        report(fieldRefName(result.refused) + ": " + result.message.text());
         return kExitRefused;
     }
     return saveEditedTable(out.value_or(path), *opened, *image) ? kExitSuccess : kExitFile;

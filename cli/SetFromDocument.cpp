@@ -210,7 +210,7 @@ int runSetFromDocument(const std::string& path, const std::string& document,
         const EntryResult result =
             enterFields(image, assignments, userTones ? ToneMode::User : ToneMode::Standard);
         if (!result.accepted) {
-            throw EDocument{fieldRefName(result.refused) + ": " + result.message};
+            throw EDocument{fieldRefName(result.refused) + ": " + result.message.text()};
         }
         for (const Entry& entry : computed) {
             const Json& wanted = storedPart(entry.value);

@@ -85,7 +85,7 @@ void TerminalView::showFirmwareVersion(const FirmwareVersion& version) {
 
 void TerminalView::showOutcome(const OperationOutcome& outcome) {
     if (const auto message = outcomeMessage(outcome)) {
-        printLine(message->text);
+        printLine(message->text.text());
     }
     if (outcome.mismatch && image_ != nullptr) {
         printLine(describeMismatch(*image_, *outcome.mismatch));

@@ -188,7 +188,7 @@ std::optional<OperationOutcome> prepareAsWritten(PagerOperations& operations,
         failed.failedStep = OperationStep::VersionQuery;
         failed.error = error;
         if (const auto message = outcomeMessage(failed)) {
-            report(message->text);
+            report(message->text.text());
         }
         return failed;
     }
@@ -204,7 +204,8 @@ std::string now() {
 // The first line of the outcome's message, for a one-line log.
 std::string firstLine(const OperationOutcome& outcome) {
     const auto message = outcomeMessage(outcome);
-    return message ? message->text.substr(0, message->text.find('\n')) : std::string{};
+    const std::string text = message ? message->text.text() : std::string{};
+    return text.substr(0, text.find('\n'));
 }
 
 // A Write that failed while storing blocks leaves the pager half-written.
@@ -260,7 +261,7 @@ RowWrite writeRow(Session& session, ConfigImage& image, const SheetPager& row,
                 row.row, row.label, RecordResult::Failed, recordTime(), "",
                 std::string(kAbandonedLog), digest};
             if (!record->append(abandoned)) {
-                report(record->error());
+                report(record->error().text());
             }
         }
         throw;
@@ -314,7 +315,7 @@ int writeRepeatedly(Session& session, const ConfigImage& configuration,
                   << result << '\n'
                   << std::flush;
         if (!written.recorded) {
-            report(record->error() + "; stopped after this pager.");
+            report(record->error().text() + "; stopped after this pager.");
             if (firstFailure == kExitSuccess) {
                 firstFailure = kExitFile;
             }
@@ -441,7 +442,7 @@ int runWrite(const std::string& path, const TransferOptions& options, bool repea
         record.emplace(*batch.record);
         if (!record->load() || !record->checkWritable() || !record->lock() ||
             (record->empty() && !record->appendBase(path))) {
-            report(record->error() + "; nothing was written.");
+            report(record->error().text() + "; nothing was written.");
             return kExitFile;
         }
     }

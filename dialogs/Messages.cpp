@@ -90,10 +90,8 @@ bool MessageBoxes::askYesNo(const QString& text) {
     return runBox(box) == QMessageBox::Yes;
 }
 
-void Messages::showOutcome(const OutcomeMessage& message) {
-    const QString text =
-        QString::fromUtf8(message.text.data(), static_cast<qsizetype>(message.text.size()));
-    switch (message.kind) {
+void Messages::showOutcome(ViewMessage kind, const QString& text) {
+    switch (kind) {
     case ViewMessage::Stop:
         stop(text);
         break;

@@ -36,8 +36,9 @@ public:
     // Stop icon, the application's title as caption: conversion errors and
     // exceptions that reach the event loop.
     void error(const QString& text) { show(MessageKind::Stop, applicationTitle(), text); }
-    // The box a transfer's outcome asks for.
-    void showOutcome(const OutcomeMessage& message);
+    // The box a transfer's outcome asks for, with its text in the window's
+    // language.
+    void showOutcome(ViewMessage kind, const QString& text);
 
     static QString applicationTitle();
 };

@@ -151,7 +151,7 @@ void FleetDocument::discardChanges() {
     open(PagerSheet{}, table.base(), FleetRows{}, QString(), QString());
 }
 
-std::optional<std::string> FleetDocument::enterCell(int row, int column, const std::string& text) {
+std::optional<CoreMessage> FleetDocument::enterCell(int row, int column, const std::string& text) {
     CellEntry entry = enterFleetCell(table.base(), table.sheet(), static_cast<std::size_t>(row),
                                      static_cast<std::size_t>(column), text, Fleet::kToneMode);
     if (!entry.stored) {
@@ -169,7 +169,7 @@ void FleetDocument::addRow(int at, PagerRow row) {
                            QCoreApplication::translate("FleetDocument", "Add Row")));
 }
 
-std::optional<std::string> FleetDocument::addRowOf(const ConfigImage& configuration) {
+std::optional<CoreMessage> FleetDocument::addRowOf(const ConfigImage& configuration) {
     RowEntry entry = fleetRowOf(table.base(), table.sheet(), configuration, Fleet::kToneMode);
     if (!entry.row) {
         return std::move(entry.refusal);
@@ -204,7 +204,7 @@ void FleetDocument::sort(int column, Qt::SortOrder order) {
                             QCoreApplication::translate("FleetDocument", "Sort by %1").arg(by)));
 }
 
-std::optional<std::string> FleetDocument::changeBase(const ConfigImage& base, const QString& path) {
+std::optional<CoreMessage> FleetDocument::changeBase(const ConfigImage& base, const QString& path) {
     if (auto error = applyRows(base, table.sheet(), Fleet::kToneMode).error) {
         return error->message;
     }

@@ -45,12 +45,12 @@ public:
 
     // A cell's new text; the label's as typed, a value as the field's rules
     // store it (a tone snapped), empty for the base's value.
-    std::optional<std::string> enterCell(int row, int column, const std::string& text);
+    std::optional<CoreMessage> enterCell(int row, int column, const std::string& text);
     // A row at `at` with the given cells (a new row's are empty).
     void addRow(int at, PagerRow row);
     // A row at the end whose cells are the values a configuration keeps in
     // the sheet's columns.
-    std::optional<std::string> addRowOf(const ConfigImage& configuration);
+    std::optional<CoreMessage> addRowOf(const ConfigImage& configuration);
     void deleteRow(int row);
     // A column of empty cells at the end.
     void addColumn(const FieldRef& ref);
@@ -58,7 +58,7 @@ public:
     void sort(int column, Qt::SortOrder order);
     // A new base for every row; refused, naming the row and the column, when
     // a row's values do not apply to it.
-    std::optional<std::string> changeBase(const ConfigImage& base, const QString& path);
+    std::optional<CoreMessage> changeBase(const ConfigImage& base, const QString& path);
 
 signals:
     void changedStateChanged(bool changed);

@@ -4,6 +4,7 @@
 #include "model/FleetRecord.h"
 #include "model/TableFile.h"
 #include "rules/DisplayPass.h"
+#include "window/CoreTexts.h"
 #include "window/QtText.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,16 @@ QString nameOf(const QString& path) {
 }
 
 // "NAME is a FIFO, not a sheet."; empty for a regular file or nothing.
-QString notAFile(const QString& path, const char* what) {
+QString notASheet(const QString& path) {
     const std::string_view node = nonFileNode(pathOf(path));
     return node.empty() ? QString()
-                        : QCoreApplication::translate("FleetFiles", "%1 is %2, not %3.")
-                              .arg(nameOf(path), qText(node), QLatin1String(what));
+                        : QCoreApplication::translate("FleetFiles", "%1 is %2, not a sheet.")
+                              .arg(nameOf(path), coreText(node));
 }
 
-// The bytes of a regular file of at most `most` bytes; an error otherwise.
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 most, const char* what,
-                                          QString& error) {
-    error = notAFile(path, what);
+// The bytes of a sheet file of at most `most` bytes; an error otherwise.
+std::optional<QByteArray> readSheetBytes(const QString& path, qint64 most, QString& error) {
+    error = notASheet(path);
     if (!error.isEmpty()) {
         return std::nullopt;
     }
@@ -50,10 +50,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 most, cons
     QByteArray bytes = file.read(most + 1);
     if (bytes.size() > most) {
         error = QCoreApplication::translate("FleetFiles",
-                                            "%1 is larger than %2 MB, more than %3 takes.")
+                                            "%1 is larger than %2 MB, more than a sheet takes.")
                     .arg(nameOf(path))
-                    .arg(most >> 20)
-                    .arg(QLatin1String(what));
+                    .arg(most >> 20);
         return std::nullopt;
     }
     return bytes;
@@ -63,7 +62,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 most, cons
 
 SheetFileRead readSheetFile(const QString& path) {
     SheetFileRead read;
-    const auto bytes = readRegularFile(path, kMostSheetBytes, "a sheet", read.error);
+    const auto bytes = readSheetBytes(path, kMostSheetBytes, read.error);
     if (!bytes) {
         return read;
     }
@@ -72,7 +71,7 @@ SheetFileRead readSheetFile(const QString& path) {
     if (!parsed.sheet) {
         // The sheet's messages name the row and the column.
         read.error = nameOf(path) + QStringLiteral(": ") +
-                     qText(parsed.error.value_or(SheetError{}).message);
+                     coreText(parsed.error.value_or(SheetError{}).message);
         return read;
     }
     read.sheet = std::move(parsed.sheet);
@@ -80,7 +79,7 @@ SheetFileRead readSheetFile(const QString& path) {
 }
 
 SheetSave saveSheetFile(const QString& path, const PagerSheet& sheet) {
-    if (const QString error = notAFile(path, "a sheet"); !error.isEmpty()) {
+    if (const QString error = notASheet(path); !error.isEmpty()) {
         return {false, error};
     }
     const std::string bytes = formatPagerSheet(sheet);
@@ -91,7 +90,7 @@ SheetSave saveSheetFile(const QString& path, const PagerSheet& sheet) {
     }
     if (result != 0) {
         return {false, QCoreApplication::translate("FleetFiles", "Cannot save %1: %2")
-                           .arg(nameOf(path), qText(saveFailureText(result)))};
+                           .arg(nameOf(path), qText(saveFailureText(result, coreLookup)))};
     }
     return {};
 }
@@ -103,7 +102,7 @@ std::optional<ConfigImage> loadBaseTable(const QString& path, QString& error) {
     case TableStatus::Loaded:
         break;
     case TableStatus::NotAFile:
-        error = qText(notATableFileText(nameOf(path).toStdString(), load.node));
+        error = qText(notATableFileText(nameOf(path).toStdString(), load.node, coreLookup));
         return std::nullopt;
     default:
         error = QCoreApplication::translate("FleetFiles", "Cannot open %1: %2")
@@ -140,14 +139,14 @@ QString recordBase(const QString& sheetPath, const QString& basePath) {
     const QString absolute = QFileInfo(basePath).absoluteFilePath();
     FleetRecord record(recordPathFor(pathOf(sheetPath)));
     if (!record.load()) {
-        return qText(record.error());
+        return coreText(record.error());
     }
     const auto base = record.base();
     if (base && QFileInfo(QString::fromStdString(base->string())) == QFileInfo(absolute)) {
         return {};
     }
     if (!record.appendBase(pathOf(absolute))) {
-        return qText(record.error());
+        return coreText(record.error());
     }
     return {};
 }

@@ -27,9 +27,9 @@ QString resultText(const FleetPager& pager, const FleetPagerWrite& written) {
             .arg(rowText(pager), qText(written.line.firmware));
     }
     QString text = QCoreApplication::translate("TFleetProgramDialog", "%1: failed: %2")
-                       .arg(rowText(pager), qText(written.line.message));
+                       .arg(rowText(pager), coreText(written.line.message));
     if (written.partlyWritten()) {
-        text += QStringLiteral("; ") + qText(kPartlyWritten);
+        text += QStringLiteral("; ") + coreText(kPartlyWritten);
     }
     return text;
 }
@@ -45,7 +45,7 @@ TFleetProgramDialog::TFleetProgramDialog(std::vector<FleetPager> pagers,
     ui->setupUi(this);
     FleetRecord log(record);
     if (!log.load() || !log.checkWritable() || !log.lock()) {
-        blocked = qText(log.error());
+        blocked = coreText(log.error());
     }
     run = std::make_unique<FleetProgramming>(
         std::move(pagers), std::move(log), std::move(base), port, *this,
@@ -76,7 +76,7 @@ void TFleetProgramDialog::program() {
     addResult(resultText(pager, written));
     if (!run->recordError().empty()) {
         messages.stop(
-            qText(run->recordError()) +
+            coreText(run->recordError()) +
             QCoreApplication::translate("TFleetProgramDialog",
                                         "\nThe run stopped; the pager's result is not recorded."));
     }
@@ -92,7 +92,7 @@ void TFleetProgramDialog::skip() {
     run->skip();
     addResult(QCoreApplication::translate("TFleetProgramDialog", "%1: skipped").arg(name));
     if (!run->recordError().empty()) {
-        messages.stop(qText(run->recordError()) +
+        messages.stop(coreText(run->recordError()) +
                       QCoreApplication::translate("TFleetProgramDialog", "\nThe run stopped."));
     }
     showState();
@@ -216,6 +216,6 @@ void TFleetProgramDialog::showOutcome(const OperationOutcome& outcome) {
         return;
     }
     if (const auto message = outcomeMessage(outcome)) {
-        messages.showOutcome(*message);
+        messages.showOutcome(message->kind, coreText(message->text));
     }
 }

@@ -396,7 +396,7 @@ bool TFleetWindow::openFleetFile(const QString& path) {
     FleetRows rows = applyRows(*base, *read.sheet, Fleet::kToneMode);
     if (rows.error) {
         messages.exclamation(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                             qText(rows.error->message));
+                             coreText(rows.error->message));
         return false;
     }
     fleet->open(std::move(*read.sheet), *base, std::move(rows), path, basePath);
@@ -510,8 +510,8 @@ void TFleetWindow::enterCell(const QModelIndex& cell, const std::string& text) {
 
 // A message box opened while the editor closes would take the focus from a
 // view in the middle of its work: it waits for the view to be done.
-void TFleetWindow::showRefusal(const std::string& message) {
-    QTimer::singleShot(0, this, [this, text = qText(message)] { messages.exclamation(text); });
+void TFleetWindow::showRefusal(const CoreMessage& message) {
+    QTimer::singleShot(0, this, [this, text = coreText(message)] { messages.exclamation(text); });
 }
 
 int TFleetWindow::currentRow() const {
@@ -657,7 +657,7 @@ void TFleetWindow::programFleet() {
     const FleetModel& model = fleet->model();
     const SheetImages images = checkRows(model.base(), model.sheet(), Fleet::kToneMode);
     if (images.error) {
-        messages.exclamation(qText(images.error->message));
+        messages.exclamation(coreText(images.error->message));
         return;
     }
     // As px520-cli writes an overlapping sheet only with --allow-overlap.
@@ -720,7 +720,7 @@ PrintDocument TFleetWindow::printedFleet() const {
         fleet->baseFile().isEmpty() ? std::string()
                                     : QFileInfo(fleet->baseFile()).fileName().toStdString(),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()};
-    return fleetDocument(title.toStdString(), rows, job);
+    return fleetDocument(title.toStdString(), rows, job, coreLookup);
 }
 
 void TFleetWindow::closeEvent(QCloseEvent* event) {

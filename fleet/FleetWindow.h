@@ -78,7 +78,7 @@ private:
     void changeBase();
     void enterCell(const QModelIndex& cell, const std::string& text);
     // Shown once the cell's editor has closed.
-    void showRefusal(const std::string& message);
+    void showRefusal(const CoreMessage& message);
     int currentRow() const;
     void selectRow(int row);
     void addRow(bool duplicate);

@@ -66,16 +66,8 @@
 <context>
     <name>FleetFiles</name>
     <message>
-        <source>%1 is %2, not %3.</source>
-        <translation>%1 est %2, pas %3.</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MB, more than %3 takes.</source>
-        <translation>%1 dépasse %2 Mo, plus que n&apos;en accepte %3.</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
@@ -84,6 +76,14 @@
     <message>
         <source>%1 holds only %2 bytes, not a whole configuration of %3.</source>
         <translation>%1 ne contient que %2 octets, pas une configuration complète de %3.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a sheet takes.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1918,366 @@ Veuillez sélectionner à nouveau l&apos;option «&#xa0;Rappel&#xa0;»&#xa0;!</t
     <message>
         <source>off</source>
         <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a record takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a record: its first line is not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use by %1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell opened there is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no header line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-16 text (Excel&apos;s &quot;Unicode Text&quot;): save the sheet as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pager may hold part of the new configuration; write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an item of %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version is filled from the pager by Read and Write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stored with its tone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is computed from Freq and CSpace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes the tool does not interpret are never changed by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stored by Write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither on nor off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSpace code %1 names no channel step of band %2: set CSpace too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of %1 characters; no field takes more than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version and Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation type="unfinished">APPEL</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished">Réglages</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished">Config</translation>
+    </message>
+    <message>
+        <source>Advance Setting</source>
+        <translation type="unfinished">Réglages avancés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A label takes at most %1 bytes; this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet has no header line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 columns in the header, more than there are fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more than %2 cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet has more than %1 rows, more pagers than a sheet takes; nothing was taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field takes whole numbers only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field takes at most one decimal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field takes at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a field name of show (T1[1], Freq, BS_Period, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has two columns in the header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 cell where the header has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 cells where the header has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: label: %2 bytes; a label takes at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 holds &quot;%3&quot;: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group CALL #%1: %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALL #%1: %2 Hz, %3 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (firmware %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PX520 configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PX520 fleet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Libellé</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written and verified: %1 of %2; not yet: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmed by: ____________________    Date: ____________    Signature: ____________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the programmer board failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving from the programmer board failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the serial port&apos;s queues failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port was closed during the transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the serial port failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model is not PX520. This model is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1: your user must be a member of the group &quot;%2&quot; (sudo usermod -aG %2 $USER, then log in again).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to use %1: it belongs to user %2 and group %3 with mode %4; ask the administrator for access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist or its adapter is unplugged.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ public:
     bool stopped() const { return stopped_; }
 
     // Why the run stopped by itself: the record could not be written.
-    const std::string& recordError() const { return recordError_; }
+    const CoreMessage& recordError() const { return recordError_; }
 
 private:
     void record(const FleetRecordLine& line);
@@ -79,5 +79,5 @@ private:
     FleetLink link_;
     std::optional<std::size_t> current_;
     bool stopped_ = false;
-    std::string recordError_;
+    CoreMessage recordError_;
 };

@@ -26,7 +26,9 @@ FleetRecordLine fleetRecordLine(int row, std::string_view label, std::string_vie
     }
     line.result = RecordResult::Failed;
     if (const auto message = outcomeMessage(outcome)) {
-        std::string first = message->text.substr(0, message->text.find('\n'));
+        // The record keeps the outcome's first line, in English.
+        const std::string text = message->text.text();
+        std::string first = text.substr(0, text.find('\n'));
         first.erase(first.find_last_not_of(' ') + 1);
         line.message = std::move(first);
     }

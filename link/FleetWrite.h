@@ -13,7 +13,7 @@
 // both write fleets through here.
 
 inline constexpr std::string_view kPartlyWritten =
-    "the pager may hold part of the new configuration; write it again.";
+    translatable("core", "the pager may hold part of the new configuration; write it again.");
 
 struct FleetPagerWrite {
     OperationOutcome outcome;

@@ -4,21 +4,21 @@
 
 namespace {
 
-constexpr std::string_view kPortFailed = "The serial port failed.";
+constexpr std::string_view kPortFailed = translatable("core", "The serial port failed.");
 
 std::string_view failureWords(const ECommError& error) {
     switch (error.FailCode) {
     case CommFail::Send:
-        return "Sending to the programmer board failed.";
+        return translatable("core", "Sending to the programmer board failed.");
     case CommFail::Read:
     case CommFail::BytesWaiting:
-        return "Receiving from the programmer board failed.";
+        return translatable("core", "Receiving from the programmer board failed.");
     case CommFail::Purge:
-        return "Clearing the serial port's queues failed.";
+        return translatable("core", "Clearing the serial port's queues failed.");
     case CommFail::NotOpen:
-        return "The serial port was closed during the transfer.";
+        return translatable("core", "The serial port was closed during the transfer.");
     case CommFail::Close:
-        return "Closing the serial port failed.";
+        return translatable("core", "Closing the serial port failed.");
     default:
         return kPortFailed;
     }
@@ -27,11 +27,11 @@ std::string_view failureWords(const ECommError& error) {
 std::optional<OutcomeMessage> successMessage(OperationKind operation) {
     switch (operation) {
     case OperationKind::Read:
-        return OutcomeMessage{ViewMessage::Information, std::string(kReadSuccess)};
+        return OutcomeMessage{ViewMessage::Information, CoreMessage(kReadSuccess)};
     case OperationKind::Write:
-        return OutcomeMessage{ViewMessage::Information, std::string(kWriteSuccess)};
+        return OutcomeMessage{ViewMessage::Information, CoreMessage(kWriteSuccess)};
     case OperationKind::Verify:
-        return OutcomeMessage{ViewMessage::Information, std::string(kVerifySuccess)};
+        return OutcomeMessage{ViewMessage::Information, CoreMessage(kVerifySuccess)};
     case OperationKind::BoardTest:
     case OperationKind::Search:
         break;
@@ -40,16 +40,18 @@ std::optional<OutcomeMessage> successMessage(OperationKind operation) {
 }
 
 OutcomeMessage stop(std::string_view text) {
-    return {ViewMessage::Stop, std::string(text)};
+    return {ViewMessage::Stop, CoreMessage(text)};
 }
 
 // The text plus the user-facing reason of the error on a line of its own.
-std::string withReason(std::string_view text, const ECommError& error) {
-    std::string full(text);
-    if (const std::string reason = commErrorReason(error); !reason.empty()) {
-        full += "\n" + reason;
+CoreMessage withReason(std::string_view text, const ECommError& error) {
+    CoreMessage reason = commErrorReason(error);
+    if (reason.empty()) {
+        return CoreMessage(text);
     }
-    return full;
+    return CoreMessage([text = text.data(), reason = std::move(reason)](const TextLookup& lookup) {
+        return lookup(text) + "\n" + reason.text(lookup);
+    });
 }
 
 // "Error opening comm port. Port already in use?" when the device could not
@@ -60,9 +62,9 @@ std::string_view openErrorHeadline(const ECommError& error) {
 
 // The message for a failed open: the board tool's texts, with a line on the
 // missing group membership when permission was refused.
-std::string openErrorText(const ECommError& error) {
+CoreMessage openErrorText(const ECommError& error) {
     return isPermissionFailure(error) ? withReason(openErrorHeadline(error), error)
-                                      : std::string(openErrorHeadline(error));
+                                      : CoreMessage(openErrorHeadline(error));
 }
 
 } // namespace
@@ -78,30 +80,33 @@ std::optional<OutcomeMessage> outcomeMessage(const OperationOutcome& outcome) {
         return successMessage(outcome.operation);
     case OperationResult::OpenFailed:
         return OutcomeMessage{ViewMessage::Plain,
-                              error ? openErrorText(*error) : std::string(kOpenError)};
+                              error ? openErrorText(*error) : CoreMessage(kOpenError)};
     case OperationResult::BoardSilent: {
         const std::string_view text =
             outcome.operation == OperationKind::Read ? kNotRespondingRead : kNotResponding;
         // A port refused for want of permission is why no board answered.
         return OutcomeMessage{ViewMessage::Exclamation, error && isPermissionFailure(*error)
                                                             ? withReason(text, *error)
-                                                            : std::string(text)};
+                                                            : CoreMessage(text)};
     }
     case OperationResult::OtherModel:
         return OutcomeMessage{ViewMessage::Plain,
-                              std::string(kOtherModel) + outcome.modelName + "."};
+                              CoreMessage([model = outcome.modelName](const TextLookup& lookup) {
+                                  return lookup(kOtherModel.data()) + model + ".";
+                              })};
     case OperationResult::ReadError:
         return stop(kReadError);
     case OperationResult::ChecksumError:
         return stop(kChecksumError);
     case OperationResult::ReminderRule:
-        return OutcomeMessage{ViewMessage::Exclamation, std::string(kReminderRule)};
+        return OutcomeMessage{ViewMessage::Exclamation, CoreMessage(kReminderRule)};
     case OperationResult::WriteError:
         return stop(kWriteError);
     case OperationResult::VerifyError:
         return stop(kVerifyError);
     case OperationResult::PortFailed:
-        return stop(error ? withReason(failureWords(*error), *error) : std::string(kPortFailed));
+        return error ? OutcomeMessage{ViewMessage::Stop, withReason(failureWords(*error), *error)}
+                     : stop(kPortFailed);
     }
     return std::nullopt;
 }

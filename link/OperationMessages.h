@@ -14,7 +14,7 @@ enum class ViewMessage { Stop, Exclamation, Information, Plain };
 
 struct OutcomeMessage {
     ViewMessage kind;
-    std::string text;
+    CoreMessage text;
 };
 
 // The texts Read, Write and Verify show, in one place so the window and the
@@ -39,7 +39,8 @@ inline constexpr std::string_view kNotResponding = translatable(
 inline constexpr std::string_view kPortInUse =
     translatable("core", "Error opening comm port. Port already in use?");
 inline constexpr std::string_view kOpenError = translatable("core", "Error opening comm port.");
-inline constexpr std::string_view kOtherModel = "This model is not PX520. This model is ";
+inline constexpr std::string_view kOtherModel =
+    translatable("core", "This model is not PX520. This model is ");
 inline constexpr std::string_view kReadError = translatable("core", "Read Error !");
 inline constexpr std::string_view kChecksumError = translatable("core", "CheckSum error !");
 inline constexpr std::string_view kReadSuccess = translatable("core", "Read Success !");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <filesystem>
 #include <string>
 
@@ -19,7 +21,7 @@ public:
     // lock held before is let go. False with why: "in use by px520-cli
     // (process 4242)" where the system names the holder, "in use by another
     // program" where it does not, or the system's error.
-    bool take(const std::filesystem::path& path, std::string& why);
+    bool take(const std::filesystem::path& path, CoreMessage& why);
     void release();
     bool held() const;
 

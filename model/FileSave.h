@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -24,7 +26,7 @@ inline constexpr int kFileReadOnly = -1;
 int saveFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Why a save failed, in the system's words ("No space left on device").
-inline std::string saveFailureText(int result) {
-    return result == kFileReadOnly ? std::string("read-only")
+inline std::string saveFailureText(int result, const TextLookup& lookup = asWritten) {
+    return result == kFileReadOnly ? lookup(translatable("core", "read-only"))
                                    : std::error_code(result, std::generic_category()).message();
 }

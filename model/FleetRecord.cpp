@@ -17,6 +17,13 @@
 
 namespace {
 
+constexpr std::string_view kCannotRead = translatable("core", "cannot read the record %1");
+constexpr std::string_view kCannotReadBecause =
+    translatable("core", "cannot read the record %1: %2");
+constexpr std::string_view kCannotWrite = translatable("core", "cannot write the record %1");
+constexpr std::string_view kCannotWriteBecause =
+    translatable("core", "cannot write the record %1: %2");
+
 constexpr std::array<std::pair<RecordResult, std::string_view>, 4> kResultNames{{
     {RecordResult::Base, "base"},
     {RecordResult::Verified, "verified"},
@@ -203,14 +210,20 @@ std::filesystem::path basePathOf(const std::filesystem::path& record, std::strin
 
 FleetRecord::FleetRecord(std::filesystem::path path) : path_(std::move(path)) {}
 
-bool FleetRecord::fail(const std::string& what, int systemError) {
-    error_ = what + " " + path_.string() + (systemError != 0 ? ": " + errorText(systemError) : "");
+bool FleetRecord::fail(std::string_view pattern, std::string_view withSystemText,
+                       int systemError) {
+    error_ = systemError != 0
+                 ? CoreMessage(withSystemText, {path_.string(), errorText(systemError)})
+                 : CoreMessage(pattern, {path_.string()});
     return false;
 }
 
 bool FleetRecord::readFile(FleetRecordText& text) {
     if (const std::string_view node = nonFileNode(path_); !node.empty()) {
-        error_ = path_.string() + " is " + std::string(node) + ", not a record";
+        error_ = CoreMessage([path = path_.string(), node](const TextLookup& lookup) {
+            return fillIn(lookup(translatable("core", "%1 is %2, not a record")),
+                          {path, lookup(node.data())});
+        });
         return false;
     }
     std::error_code missing;
@@ -223,7 +236,7 @@ bool FleetRecord::readFile(FleetRecordText& text) {
     errno = 0;
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
-        return fail("cannot read the record", errno);
+        return fail(kCannotRead, kCannotReadBecause, errno);
     }
     std::string bytes;
     std::array<char, 1 << 16> buffer{};
@@ -232,17 +245,17 @@ bool FleetRecord::readFile(FleetRecordText& text) {
         bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        return fail("cannot read the record", errno);
+        return fail(kCannotRead, kCannotReadBecause, errno);
     }
     if (bytes.size() > kMostRecordBytes) {
-        error_ = path_.string() + " is larger than " + std::to_string(kMostRecordBytes >> 20) +
-                 " MB, more than a record takes";
+        error_ = CoreMessage(translatable("core", "%1 is larger than %2 MB, more than a record takes"),
+                             {path_.string(), std::to_string(kMostRecordBytes >> 20)});
         return false;
     }
     text = parseFleetRecord(bytes);
     if (!text.isRecord) {
-        error_ = path_.string() + " is not a record: its first line is not \"" +
-                 std::string(kRecordHeader) + "\"";
+        error_ = CoreMessage(translatable("core", "%1 is not a record: its first line is not \"%2\""),
+                             {path_.string(), std::string(kRecordHeader)});
         return false;
     }
     knownSize_ = text.completeBytes;
@@ -260,9 +273,12 @@ bool FleetRecord::load() {
 }
 
 bool FleetRecord::lock() {
-    std::string why;
+    CoreMessage why;
     if (!lock_.take(path_, why)) {
-        error_ = "the record " + path_.string() + " is " + why;
+        error_ = CoreMessage([path = path_.string(), why](const TextLookup& lookup) {
+            return fillIn(lookup(translatable("core", "the record %1 is %2")),
+                          {path, why.text(lookup)});
+        });
         return false;
     }
     return true;
@@ -275,7 +291,7 @@ bool FleetRecord::checkWritable() {
     }
     errno = 0;
     const std::ofstream out(path_, std::ios::binary | std::ios::app);
-    return out ? true : fail("cannot write the record", errno);
+    return out ? true : fail(kCannotWrite, kCannotWriteBecause, errno);
 }
 
 std::optional<std::filesystem::path> FleetRecord::base() const {
@@ -317,7 +333,7 @@ bool FleetRecord::append(const FleetRecordLine& line) {
             std::error_code cut;
             std::filesystem::resize_file(path_, text.completeBytes, cut);
             if (cut) {
-                return fail("cannot write the record", cut.value());
+                return fail(kCannotWrite, kCannotWriteBecause, cut.value());
             }
         }
         knownSize_ = text.completeBytes;
@@ -332,13 +348,13 @@ bool FleetRecord::append(const FleetRecordLine& line) {
     std::ofstream out(path_, *knownSize_ == 0 ? std::ios::binary | std::ios::trunc
                                               : std::ios::binary | std::ios::app);
     if (!out) {
-        return fail("cannot write the record", errno);
+        return fail(kCannotWrite, kCannotWriteBecause, errno);
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
         knownSize_.reset();
-        return fail("cannot write the record", errno);
+        return fail(kCannotWrite, kCannotWriteBecause, errno);
     }
     *knownSize_ += bytes.size();
     lines_.push_back(line);
@@ -364,7 +380,9 @@ bool FleetRecord::rewrite(const std::vector<FleetRecordLine>& lines) {
         path_, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (result != 0) {
         knownSize_.reset();
-        error_ = "cannot write the record " + path_.string() + ": " + saveFailureText(result);
+        error_ = CoreMessage([path = path_.string(), result](const TextLookup& lookup) {
+            return fillIn(lookup(kCannotWriteBecause.data()), {path, saveFailureText(result, lookup)});
+        });
         return false;
     }
     knownSize_ = bytes.size();

@@ -121,13 +121,14 @@ public:
     bool append(const FleetRecordLine& line);
     bool appendBase(const std::filesystem::path& baseTable);
 
-    const std::string& error() const { return error_; }
+    const CoreMessage& error() const { return error_; }
 
 private:
     bool readFile(FleetRecordText& text);
     // The file replaced whole by these lines under today's header.
     bool rewrite(const std::vector<FleetRecordLine>& lines);
-    bool fail(const std::string& what, int systemError);
+    // "cannot write the record PATH: the system's words"
+    bool fail(std::string_view pattern, std::string_view withSystemText, int systemError);
 
     std::filesystem::path path_;
     std::vector<FleetRecordLine> lines_;
@@ -136,5 +137,5 @@ private:
     std::optional<std::uintmax_t> knownSize_;
     bool hasDigests_ = true;
     FileLock lock_;
-    std::string error_;
+    CoreMessage error_;
 };

@@ -289,12 +289,16 @@ std::size_t filledLines(std::string_view text, char separator, std::size_t most)
     return count + (filled ? 1 : 0);
 }
 
-SheetTextRead refusal(SheetTextFault fault, int row, std::string error) {
+SheetTextRead refusal(SheetTextFault fault, int row, CoreMessage error) {
     SheetTextRead read;
     read.fault = fault;
     read.row = row;
     read.error = std::move(error);
     return read;
+}
+
+CoreMessage tooManyRows(std::size_t most) {
+    return CoreMessage(translatable("core", "more than %1 rows."), {std::to_string(most)});
 }
 
 // A cell whose quotes tell the quoting style: text that needs none.
@@ -451,7 +455,7 @@ bool looksLikeUtf16(std::string_view bytes) {
 SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
                              std::size_t mostRows) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return refusal(SheetTextFault::Utf16, 0, std::string(kUtf16Refusal));
+        return refusal(SheetTextFault::Utf16, 0, CoreMessage(kUtf16Refusal));
     }
     const std::string_view whole = bytes;
     SheetText sheet;
@@ -479,7 +483,7 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
     const std::size_t lines = filledLines(bytes, separator, mostRows + 1);
     if (lines > mostRows + 1) {
         return refusal(SheetTextFault::TooManyRows, static_cast<int>(mostRows) + 1,
-                       "more than " + std::to_string(mostRows) + " rows.");
+                       tooManyRows(mostRows));
     }
     sheet.rows.reserve(lines == 0 ? 0 : lines - 1);
     sheet.lineOfRow.reserve(lines == 0 ? 0 : lines - 1);
@@ -494,13 +498,13 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
         const int row = header ? 0 : static_cast<int>(sheet.rows.size()) + 1;
         if (record.openQuote) {
             return refusal(SheetTextFault::OpenQuote, row,
-                           "line " + std::to_string(record.quoteLine) +
-                               ": a quoted cell opened there is never closed.");
+                           CoreMessage(translatable("core", "line %1: a quoted cell opened there is never closed."),
+                                       {std::to_string(record.quoteLine)}));
         }
         if (record.tooMany) {
             return refusal(SheetTextFault::TooManyCells, row,
-                           "line " + std::to_string(line) + ": more than " +
-                               std::to_string(mostColumns) + " cells.");
+                           CoreMessage(translatable("core", "line %1: more than %2 cells."),
+                                       {std::to_string(line), std::to_string(mostColumns)}));
         }
         if (record.blank()) {
             continue;
@@ -520,15 +524,15 @@ SheetTextRead parseSheetText(std::string_view bytes, std::size_t mostColumns,
             continue;
         }
         if (sheet.rows.size() == mostRows) {
-            return refusal(SheetTextFault::TooManyRows, row,
-                           "more than " + std::to_string(mostRows) + " rows.");
+            return refusal(SheetTextFault::TooManyRows, row, tooManyRows(mostRows));
         }
         record.cells.shrink_to_fit();
         sheet.rows.push_back(std::move(record.cells));
         sheet.lineOfRow.push_back(line);
     }
     if (header) {
-        return refusal(SheetTextFault::NoHeader, 0, "no header line.");
+        return refusal(SheetTextFault::NoHeader, 0,
+                       CoreMessage(translatable("core", "no header line.")));
     }
     sheet.dialect.quoting = quotingOf(sheet, whole, textCells);
     SheetTextRead read;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SheetCells.h"
+#include "model/Translatable.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,7 +52,7 @@ enum class SheetTextFault {
 
 struct SheetTextRead {
     std::optional<SheetText> sheet;
-    std::string error; // when no sheet: what is wrong and on which line
+    CoreMessage error; // when no sheet: what is wrong and on which line
     SheetTextFault fault = SheetTextFault::None;
     int row = 0; // where: 0 the header, 1.. the data rows
 };
@@ -72,8 +73,8 @@ struct SheetLine {
 std::optional<SheetLine> readSheetLine(std::string_view text, std::size_t at, char separator);
 
 // What a sheet of UTF-16 text is told, with or without a byte order mark.
-inline constexpr std::string_view kUtf16Refusal =
-    "UTF-16 text (Excel's \"Unicode Text\"): save the sheet as CSV.";
+inline constexpr const char* kUtf16Refusal =
+    translatable("core", "UTF-16 text (Excel's \"Unicode Text\"): save the sheet as CSV.");
 
 // Whether bytes that were refused as a sheet are UTF-16 without a byte order
 // mark: a zero byte in every other place of the first line. Only a refused

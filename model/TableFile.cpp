@@ -31,17 +31,17 @@ constexpr int kNeverWait = O_NONBLOCK | O_NOCTTY;
 std::string_view nodeName(fs::file_type type) {
     switch (type) {
     case fs::file_type::fifo:
-        return "a FIFO";
+        return translatable("core", "a FIFO");
     case fs::file_type::directory:
-        return "a directory";
+        return translatable("core", "a directory");
     case fs::file_type::character:
-        return "a character device";
+        return translatable("core", "a character device");
     case fs::file_type::block:
-        return "a block device";
+        return translatable("core", "a block device");
     case fs::file_type::socket:
-        return "a socket";
+        return translatable("core", "a socket");
     default:
-        return "a special file";
+        return translatable("core", "a special file");
     }
 }
 
@@ -150,6 +150,8 @@ std::string_view nonFileNode(const fs::path& path) {
     return nodeName(status.type());
 }
 
-std::string notATableFileText(std::string_view name, std::string_view node) {
-    return std::string(name) + " is " + std::string(node) + ", not a table file.";
+std::string notATableFileText(std::string_view name, std::string_view node,
+                              const TextLookup& lookup) {
+    return fillIn(lookup(translatable("core", "%1 is %2, not a table file.")),
+                  {name, lookup(node.data())});
 }

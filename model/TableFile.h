@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/Translatable.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -45,6 +46,7 @@ TableLoad loadDefaultTable(const std::filesystem::path& path, ConfigImage& image
 std::string_view nonFileNode(const std::filesystem::path& path);
 
 // "NAME is a FIFO, not a table file."
-std::string notATableFileText(std::string_view name, std::string_view node);
+std::string notATableFileText(std::string_view name, std::string_view node,
+                              const TextLookup& lookup = asWritten);
 
 inline constexpr const char* kDefaultTableName = "default.tbl";

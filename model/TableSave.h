@@ -25,6 +25,6 @@ int saveTableFile(const std::filesystem::path& path, const ConfigImage& image,
                   TableSource source = TableSource::AnyNode);
 
 // "NAME is read-only"
-inline std::string readOnlyText(std::string_view name) {
-    return std::string(name) + " is read-only";
+inline std::string readOnlyText(std::string_view name, const TextLookup& lookup = asWritten) {
+    return fillIn(lookup(translatable("core", "%1 is read-only")), {name});
 }

@@ -7,7 +7,10 @@ std::string asWritten(const char* text) {
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> at(values);
+    return fillIn(pattern, std::span(values.begin(), values.size()));
+}
+
+std::string fillIn(std::string_view pattern, std::span<const std::string_view> at) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -21,4 +24,23 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
         }
     }
     return text;
+}
+
+CoreMessage::CoreMessage(std::string_view marked)
+    : saying_([marked = marked.data()](const TextLookup& lookup) { return lookup(marked); }) {}
+
+CoreMessage::CoreMessage(std::string_view pattern, std::vector<std::string> values)
+    : saying_([pattern = pattern.data(), values = std::move(values)](const TextLookup& lookup) {
+          const std::vector<std::string_view> views(values.begin(), values.end());
+          return fillIn(lookup(pattern), views);
+      }) {}
+
+CoreMessage::CoreMessage(Saying saying) : saying_(std::move(saying)) {}
+
+CoreMessage CoreMessage::asIs(std::string text) {
+    return CoreMessage([text = std::move(text)](const TextLookup&) { return text; });
+}
+
+std::string CoreMessage::text(const TextLookup& lookup) const {
+    return saying_ ? saying_(lookup) : std::string();
 }

@@ -124,7 +124,8 @@ ShownValue pllWord(const ConfigImage& image, const FieldDef& def) {
     const FrequencyCheck check = checkStoredFrequency(image);
     std::string text = "stored " + hex(stored, 8) + ", computed ";
     if (check.exit.kind != FreqExitKind::Accepted) {
-        const std::string why = check.exit.message.empty() ? "no channel step" : check.exit.message;
+        const std::string why =
+            check.exit.message.empty() ? "no channel step" : check.exit.message.text();
         return {hex(stored, 8), text + "none (" + why + ")", FieldScalar{}};
     }
     const std::uint32_t computed =

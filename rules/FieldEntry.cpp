@@ -20,12 +20,12 @@ namespace {
 constexpr std::string_view kPrivacyLocksPushToListen = translatable("core", "Push To Listen cannot be switched on while Privacy Enable is on.");
 
 struct Refusal {
-    std::string message;
+    CoreMessage message;
 };
 
 using Outcome = std::optional<Refusal>;
 
-Outcome refuse(std::string message) {
+Outcome refuse(CoreMessage message) {
     return Refusal{std::move(message)};
 }
 
@@ -113,10 +113,11 @@ std::optional<int> findItem(std::span<const std::string_view> items, std::string
     return prefixMatches == 1 ? prefixMatch : std::nullopt;
 }
 
-std::string notAnItem(std::string_view text, std::string_view name,
+// The items are named as a sheet or the command line gives them.
+CoreMessage notAnItem(std::string_view text, std::string name,
                       std::span<const std::string_view> items) {
-    return "'" + std::string(text) + "' is not an item of " + std::string(name) + ": " +
-           joined(items) + ".";
+    return CoreMessage(translatable("core", "'%1' is not an item of %2: %3."),
+                       {std::string(text), std::move(name), joined(items)});
 }
 
 std::optional<bool> parseOnOff(std::string_view text) {
@@ -142,7 +143,7 @@ Outcome filterText(EntryFilter filter, std::string_view text) {
         const auto key = static_cast<char32_t>(static_cast<unsigned char>(c));
         const KeyDecision decision = filterKey(filter, typed, key);
         if (decision == KeyDecision::SwallowWithMessage) {
-            return refuse(std::string(kNotNumericMessage));
+            return refuse(CoreMessage(kNotNumericMessage));
         }
         if (decision != KeyDecision::Pass) {
             return refuse(notADecimalNumberMessage(text));
@@ -162,7 +163,7 @@ bool privacyOn(const ConfigImage& image) {
 
 Outcome enterPushToListen(ConfigImage& image, int item) {
     if (item != 0 && privacyOn(image)) {
-        return refuse(std::string(kPrivacyLocksPushToListen));
+        return refuse(CoreMessage(kPrivacyLocksPushToListen));
     }
     behaviour::applyPushToListenItem(image, item);
     return std::nullopt;
@@ -182,7 +183,7 @@ Outcome enterTone(ConfigImage& image, const FieldRef& ref, std::string_view text
 Outcome enterItem(ConfigImage& image, const FieldDef& def, int call, std::string_view text) {
     const auto item = findItem(def.items, text, def.unit);
     if (!item) {
-        return refuse(notAnItem(text, def.name, def.items));
+        return refuse(notAnItem(text, std::string(def.name), def.items));
     }
     const auto value = static_cast<std::uint8_t>(*item);
     if (def.kind == FieldKind::Reminder) {
@@ -211,15 +212,20 @@ Outcome enterResetMethod(ConfigImage& image, std::string_view text) {
 Outcome notSettable(const FieldDef& def) {
     switch (def.kind) {
     case FieldKind::Version:
-        return refuse("Version is filled from the pager by Read and Write.");
+        return refuse(CoreMessage(
+            translatable("core", "Version is filled from the pager by Read and Write.")));
     case FieldKind::ToneCode:
-        return refuse(std::string(def.name) + " is stored with its tone.");
+        return refuse(CoreMessage(translatable("core", "%1 is stored with its tone."),
+                                  {std::string(def.name)}));
     case FieldKind::PllWord:
-        return refuse(std::string(def.name) + " is computed from Freq and CSpace.");
+        return refuse(CoreMessage(translatable("core", "%1 is computed from Freq and CSpace."),
+                                  {std::string(def.name)}));
     case FieldKind::Uninterpreted:
-        return refuse("Bytes the tool does not interpret are never changed by it.");
+        return refuse(CoreMessage(
+            translatable("core", "Bytes the tool does not interpret are never changed by it.")));
     default:
-        return refuse(std::string(def.name) + " is stored by Write.");
+        return refuse(
+            CoreMessage(translatable("core", "%1 is stored by Write."), {std::string(def.name)}));
     }
 }
 
@@ -247,7 +253,8 @@ Outcome enterOne(ConfigImage& image, const FieldRef& ref, std::string_view text,
     case FieldKind::PushToListen: {
         const auto on = parseOnOff(text);
         if (!on) {
-            return refuse("'" + std::string(text) + "' is neither on nor off.");
+            return refuse(CoreMessage(translatable("core", "'%1' is neither on nor off."),
+                                      {std::string(text)}));
         }
         if (def.kind == FieldKind::Privacy) {
             // The box's rule runs only when its state changes.
@@ -307,8 +314,9 @@ Outcome enterFrequency(ConfigImage& image, std::optional<std::string_view> freqT
         storeFrequencyCheck(image, check);
         return std::nullopt;
     case FreqExitKind::NoStepChosen:
-        return refuse("CSpace code " + std::to_string(stored) + " names no channel step of band " +
-                      std::string(bandItemText(band)) + ": set CSpace too.");
+        return refuse(CoreMessage(
+            translatable("core", "CSpace code %1 names no channel step of band %2: set CSpace too."),
+            {std::to_string(stored), std::string(bandItemText(band))}));
     default:
         return refuse(check.exit.message);
     }
@@ -357,7 +365,7 @@ ToneEntry enterToneField(ConfigImage& image, const FieldRef& ref, std::string_vi
         return {ToneEntryKind::NotANumber, parsed.shownText, parsed.error};
     }
     if (!toneInRange(mode, *parsed.tenths)) {
-        return {ToneEntryKind::OutOfRange, parsed.shownText, std::string(toneRangeMessage(mode))};
+        return {ToneEntryKind::OutOfRange, parsed.shownText, CoreMessage(toneRangeMessage(mode))};
     }
     const ToneTenths tone = snapToStandardTone(mode, static_cast<ToneTenths>(*parsed.tenths));
     writeWord(image, ref.def->bits(ref.call).pos, tone);
@@ -404,14 +412,13 @@ EntryResult enterFields(ConfigImage& image, std::span<const FieldAssignment> ass
     std::optional<FieldAssignment> space;
     for (const FieldAssignment& a : assignments) {
         if (a.text.empty()) {
-            return {false, a.ref, "No value given."};
+            return {false, a.ref, CoreMessage(translatable("core", "No value given."))};
         }
         if (a.text.size() > kMostValueLength) {
             return {false, a.ref,
-                    "a value of " + std::to_string(a.text.size()) +
-                        " characters; no field takes "
-                        "more than " +
-                        std::to_string(kMostValueLength) + "."};
+                    CoreMessage(translatable("core",
+                                             "a value of %1 characters; no field takes more than %2."),
+                                {std::to_string(a.text.size()), std::to_string(kMostValueLength)})};
         }
         if (a.ref.def->kind == FieldKind::Frequency) {
             freq = a;

@@ -60,7 +60,7 @@ enum class ToneEntryKind {
 struct ToneEntry {
     ToneEntryKind kind;
     std::string shownText; // what the edit shows now
-    std::string message;
+    CoreMessage message;
 };
 
 // A tone typed into T1, T2 or T3 of a call: read, range-checked for the tone
@@ -87,7 +87,7 @@ struct FieldAssignment {
 struct EntryResult {
     bool accepted = true;
     FieldRef refused; // the value whose entry was refused
-    std::string message;
+    CoreMessage message;
 };
 
 // The longest text a value is taken from ("Delay AUTO N with Revert" and the

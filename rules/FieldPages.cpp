@@ -1,5 +1,7 @@
 #include "rules/FieldPages.h"
 
+#include "model/Translatable.h"
+
 #include <array>
 
 namespace {
@@ -29,11 +31,12 @@ constexpr std::array<std::string_view, 14> kConfig{
 constexpr std::array<std::string_view, 4> kAdvance{"BandWidth", "GapMax", "Squelch", "Tone3Len"};
 
 const std::array kPages{
-    FieldPage{.title = "Version and Frequency", .fields = kTop},
-    FieldPage{.title = "CALL", .callColumns = kCallColumns, .groupCallColumns = kGroupCallColumns},
-    FieldPage{.title = "Setting", .fields = kSetting},
-    FieldPage{.title = "Config", .fields = kConfig},
-    FieldPage{.title = "Advance Setting", .fields = kAdvance},
+    FieldPage{.title = translatable("core", "Version and Frequency"), .fields = kTop},
+    FieldPage{.title = translatable("core", "CALL"),
+              .callColumns = kCallColumns, .groupCallColumns = kGroupCallColumns},
+    FieldPage{.title = translatable("core", "Setting"), .fields = kSetting},
+    FieldPage{.title = translatable("core", "Config"), .fields = kConfig},
+    FieldPage{.title = translatable("core", "Advance Setting"), .fields = kAdvance},
 };
 
 } // namespace

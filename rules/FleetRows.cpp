@@ -13,9 +13,12 @@ namespace {
 constexpr std::size_t kRowsASlice = 4096;
 
 // "Battery Save: ...": a refusal by a field other than the one typed into.
-std::string refusedBy(const FieldRef& ref, const std::string& message) {
-    const std::string caption = fieldCaption(ref);
-    return (caption.empty() ? fieldRefName(ref) : caption) + ": " + message;
+CoreMessage refusedBy(const FieldRef& ref, CoreMessage message) {
+    return CoreMessage([ref, message = std::move(message)](const TextLookup& lookup) {
+        const std::string caption = fieldCaption(ref, lookup);
+        return fillIn(lookup(translatable("core", "%1: %2")),
+                      {caption.empty() ? fieldRefName(ref) : caption, message.text(lookup)});
+    });
 }
 
 } // namespace
@@ -61,8 +64,9 @@ CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::
                          std::size_t column, const std::string& text, ToneMode mode) {
     if (column == 0) {
         if (text.size() > kMostLabelBytes) {
-            return {std::nullopt, "A label takes at most " + std::to_string(kMostLabelBytes) +
-                                      " bytes; this one has " + std::to_string(text.size()) + "."};
+            return {std::nullopt,
+                    CoreMessage(translatable("core", "A label takes at most %1 bytes; this one has %2."),
+                                {std::to_string(kMostLabelBytes), std::to_string(text.size())})};
         }
         return {text, {}};
     }

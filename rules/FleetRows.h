@@ -32,7 +32,7 @@ FleetRows applyRows(const ConfigImage& base, const PagerSheet& sheet, ToneMode m
 // that refuses it where that is one.
 struct CellEntry {
     std::optional<std::string> stored;
-    std::string refusal;
+    CoreMessage refusal;
 };
 CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::size_t row,
                          std::size_t column, const std::string& text, ToneMode mode);
@@ -41,7 +41,7 @@ CellEntry enterFleetCell(const ConfigImage& base, const PagerSheet& sheet, std::
 // field shows the value, judged over the base; or why it is refused.
 struct RowEntry {
     std::optional<PagerRow> row;
-    std::string refusal;
+    CoreMessage refusal;
 };
 RowEntry fleetRowOf(const ConfigImage& base, const PagerSheet& sheet,
                     const ConfigImage& configuration, ToneMode mode);

@@ -32,13 +32,9 @@ BandLimits bandLimits(Band band) {
     return {edgeValue(loText(band)), edgeValue(hiText(band))};
 }
 
-std::string frequencyRangeMessage(Band band) {
-    std::string text = "Frequency setting error(";
-    text += loText(band);
-    text += "0000 < = Frequency < =";
-    text += hiText(band);
-    text += "0000 )";
-    return text;
+CoreMessage frequencyRangeMessage(Band band) {
+    return CoreMessage(translatable("core", "Frequency setting error(%1 < = Frequency < =%2 )"),
+                       {std::string(loText(band)) + "0000", std::string(hiText(band)) + "0000"});
 }
 
 std::int32_t frequencyFromImage(const ConfigImage& image) {

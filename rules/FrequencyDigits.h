@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConfigImage.h"
+#include "model/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ struct BandLimits {
 BandLimits bandLimits(Band band);
 
 // "Frequency setting error(1350000 < = Frequency < =1740000 )" for the low band.
-std::string frequencyRangeMessage(Band band);
+CoreMessage frequencyRangeMessage(Band band);
 
 // The digits read as a number; bytes above 9 are taken at face value.
 std::int32_t frequencyFromImage(const ConfigImage& image);

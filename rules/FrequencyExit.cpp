@@ -4,7 +4,7 @@
 
 namespace {
 
-FreqExit refused(FreqExitKind kind, std::string message) {
+FreqExit refused(FreqExitKind kind, CoreMessage message) {
     FreqExit result;
     result.kind = kind;
     result.message = std::move(message);
@@ -30,14 +30,14 @@ FreqExit exitFrequency(std::string_view text, Band band, std::optional<int> step
     if (!step) {
         return refused(FreqExitKind::NoStepChosen, {});
     }
-    FreqExit result = refused(FreqExitKind::SpacingError, std::string{kChannelSpacingError});
+    FreqExit result = refused(FreqExitKind::SpacingError, CoreMessage(kChannelSpacingError));
     result.step = step;
     const auto words = computePll(*frequency, step->step, bandMultiplier(band));
     if (!words) {
         return result;
     }
     result.kind = FreqExitKind::Accepted;
-    result.message.clear();
+    result.message = {};
     result.frequency = *frequency;
     result.digits = frequencyDigits(*frequency);
     result.pll = *words;

@@ -23,7 +23,7 @@ enum class FreqExitKind {
 
 struct FreqExit {
     FreqExitKind kind = FreqExitKind::ShowStored;
-    std::string message;
+    CoreMessage message;
     // Set once a step has been chosen (SpacingError and Accepted).
     std::optional<ChannelStep> step;
     // Accepted only.

@@ -47,7 +47,7 @@ ExitResult wholeNumberExit(std::string_view text, int maximum, std::string_view 
         return ExitResult::refused(ExitKind::NotANumber, notAWholeNumberMessage(text));
     }
     if (*v < 0 || *v > maximum) {
-        return ExitResult::refused(ExitKind::OutOfRange, rangeMessage);
+        return ExitResult::refused(ExitKind::OutOfRange, CoreMessage(rangeMessage));
     }
     return ExitResult::accepted(static_cast<std::uint16_t>(*v));
 }
@@ -76,12 +76,14 @@ std::optional<double> parseDecimalNumber(std::string_view text) {
     return value;
 }
 
-std::string notAWholeNumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value.";
+CoreMessage notAWholeNumberMessage(std::string_view text) {
+    return CoreMessage(translatable("core", "'%1' is not a valid integer value."),
+                       {std::string(text)});
 }
 
-std::string notADecimalNumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value.";
+CoreMessage notADecimalNumberMessage(std::string_view text) {
+    return CoreMessage(translatable("core", "'%1' is not a valid floating point value."),
+                       {std::string(text)});
 }
 
 ExitResult byteExit(std::string_view text) {
@@ -102,13 +104,13 @@ ExitResult halfSecondExit(std::string_view text, double lowerLimit, std::string_
     }
     // A time is never negative, whatever limit the field asks for.
     if (*v < std::max(lowerLimit, 0.0) || *v > kHalfSecondMaximum) {
-        return ExitResult::refused(ExitKind::OutOfRange, rangeMessage);
+        return ExitResult::refused(ExitKind::OutOfRange, CoreMessage(rangeMessage));
     }
     const auto held = static_cast<float>(*v);
     const auto whole = static_cast<int>(held);
     const bool isWhole = whole >= held;
     if (!isWhole && roundOneDecimal(held) != roundOneDecimal(whole + 0.5)) {
-        return ExitResult::refused(ExitKind::NotOnHalfStep, kHalfStepMessage);
+        return ExitResult::refused(ExitKind::NotOnHalfStep, CoreMessage(kHalfStepMessage));
     }
     // Store the step the value was taken as, so that 2.45 (shown as 2.5)
     // does not store 2.0.
@@ -125,7 +127,7 @@ ExitResult voltageExit(std::string_view text) {
         return ExitResult::refused(ExitKind::NotANumber, notADecimalNumberMessage(text));
     }
     if (*v < 0 || *v > 1) {
-        return ExitResult::refused(ExitKind::OutOfRange, kVoltageRangeMessage);
+        return ExitResult::refused(ExitKind::OutOfRange, CoreMessage(kVoltageRangeMessage));
     }
     // Adding 0.0 turns -0 into 0, which then shows as 0.00.
     auto shown = formatFixed(*v + 0.0, 2);

@@ -35,14 +35,14 @@ struct ExitResult {
     ExitKind kind = ExitKind::Empty;
     std::uint16_t value = 0;
     std::optional<std::string> shownText;
-    std::string message;
+    CoreMessage message;
 
     static ExitResult accepted(std::uint16_t value,
                                std::optional<std::string> shownText = std::nullopt) {
         return {ExitKind::Accepted, value, std::move(shownText), {}};
     }
-    static ExitResult refused(ExitKind kind, std::string_view message) {
-        return {kind, 0, std::nullopt, std::string(message)};
+    static ExitResult refused(ExitKind kind, CoreMessage message) {
+        return {kind, 0, std::nullopt, std::move(message)};
     }
 
     bool operator==(const ExitResult&) const = default;
@@ -56,8 +56,8 @@ std::optional<int> parseWholeNumber(std::string_view text);
 std::optional<double> parseDecimalNumber(std::string_view text);
 
 // "'<text>' is not a valid integer value." and its floating-point twin.
-std::string notAWholeNumberMessage(std::string_view text);
-std::string notADecimalNumberMessage(std::string_view text);
+CoreMessage notAWholeNumberMessage(std::string_view text);
+CoreMessage notADecimalNumberMessage(std::string_view text);
 
 // One image byte, 0..255; an accepted text is left as typed.
 ExitResult byteExit(std::string_view text);

@@ -59,7 +59,7 @@ std::size_t labelBytes(const PagerSheet& sheet, std::string_view label) {
                                                                 : label.size();
 }
 
-PagerSheetRead refused(int row, int column, std::string message) {
+PagerSheetRead refused(int row, int column, CoreMessage message) {
     return {std::nullopt, SheetError{row, column, std::move(message)}};
 }
 
@@ -67,20 +67,25 @@ PagerSheetRead refused(int row, int column, std::string message) {
 PagerSheetRead textRefused(const SheetTextRead& read, std::size_t mostColumns) {
     switch (read.fault) {
     case SheetTextFault::NoHeader:
-        return refused(0, -1, "the sheet has no header line.");
+        return refused(0, -1, CoreMessage(translatable("core", "the sheet has no header line.")));
     case SheetTextFault::TooManyCells:
         if (read.row == 0) {
-            return refused(0, -1,
-                           "more than " + std::to_string(mostColumns) +
-                               " columns in the header, more than there are fields.");
+            return refused(
+                0, -1,
+                CoreMessage(translatable("core",
+                                         "more than %1 columns in the header, more than there are fields."),
+                            {std::to_string(mostColumns)}));
         }
         return refused(read.row, -1,
-                       rowName(read.row, "") + ": more than " + std::to_string(mostColumns) +
-                           " cells.");
+                       CoreMessage([row = read.row, mostColumns](const TextLookup& lookup) {
+                           return fillIn(lookup(translatable("core", "%1: more than %2 cells.")),
+                                         {rowName(row, "", lookup), std::to_string(mostColumns)});
+                       }));
     case SheetTextFault::TooManyRows:
         return refused(read.row, -1,
-                       "the sheet has more than " + std::to_string(kMostSheetRows) +
-                           " rows, more pagers than a sheet takes; nothing was taken.");
+                       CoreMessage(translatable("core", "the sheet has more than %1 rows, more pagers "
+                                                        "than a sheet takes; nothing was taken."),
+                                   {std::to_string(kMostSheetRows)}));
     case SheetTextFault::Utf16:
     case SheetTextFault::OpenQuote:
     case SheetTextFault::None:
@@ -105,9 +110,10 @@ std::optional<std::size_t> decimalsTaken(EntryFilter filter) {
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 3> kDecimalsTaken{"the field takes whole numbers only.",
-                                                         "the field takes at most one decimal.",
-                                                         "the field takes at most two decimals."};
+constexpr std::array<std::string_view, 3> kDecimalsTaken{
+    translatable("core", "the field takes whole numbers only."),
+    translatable("core", "the field takes at most one decimal."),
+    translatable("core", "the field takes at most two decimals.")};
 
 // A decimal cell with the zeros past the field's decimals dropped, the point
 // too where none are left; nothing where other decimals are past them.
@@ -146,12 +152,15 @@ PagerSheetRead parseSheet(std::string_view bytes) {
         const auto ref = parseFieldRef(text.header[i]);
         if (!ref) {
             return refused(0, column,
-                           "'" + shortened(text.header[i]) +
-                               "' is not a field name of show (T1[1], Freq, BS_Period, ...).");
+                           CoreMessage(translatable("core", "'%1' is not a field name of show "
+                                                            "(T1[1], Freq, BS_Period, ...)."),
+                                       {shortened(text.header[i])}));
         }
         if (std::ranges::any_of(sheet.columns,
                                 [&](const FieldRef& named) { return named == *ref; })) {
-            return refused(0, column, fieldRefName(*ref) + " has two columns in the header.");
+            return refused(0, column,
+                           CoreMessage(translatable("core", "%1 has two columns in the header."),
+                                       {fieldRefName(*ref)}));
         }
         sheet.columns.push_back(*ref);
         sheet.headings.push_back(std::move(text.header[i]));
@@ -162,16 +171,21 @@ PagerSheetRead parseSheet(std::string_view bytes) {
         const int row = static_cast<int>(r) + 1;
         std::string label = sheet.hasLabel ? std::string(cells.front()) : std::string{};
         if (cells.size() != text.header.size()) {
-            return refused(row, -1,
-                           rowName(row, label) + ": " + std::to_string(cells.size()) +
-                               (cells.size() == 1 ? " cell" : " cells") + " where the header has " +
-                               std::to_string(text.header.size()) + ".");
+            const std::size_t has = cells.size();
+            const std::size_t header = text.header.size();
+            return refused(row, -1, CoreMessage([=](const TextLookup& lookup) {
+                               return fillIn(lookup(has == 1 ? translatable("core", "%1: %2 cell where the header has %3.")
+                                                             : translatable("core", "%1: %2 cells where the header has %3.")),
+                                             {rowName(row, label, lookup), std::to_string(has),
+                                              std::to_string(header)});
+                           }));
         }
         if (const std::size_t size = labelBytes(sheet, label); size > kMostLabelBytes) {
-            return refused(row, 0,
-                           rowName(row, label) + ": label: " + std::to_string(size) +
-                               " bytes; a label takes at most " + std::to_string(kMostLabelBytes) +
-                               ".");
+            return refused(row, 0, CoreMessage([=](const TextLookup& lookup) {
+                               return fillIn(lookup(translatable("core", "%1: label: %2 bytes; a label takes at most %3.")),
+                                             {rowName(row, label, lookup), std::to_string(size),
+                                              std::to_string(kMostLabelBytes)});
+                           }));
         }
         cells.eraseFront(first);
         sheet.rows.push_back({std::move(label), std::move(cells)});
@@ -251,7 +265,7 @@ std::string rowTitle(int row, std::string_view label, const TextLookup& lookup) 
 PagerSheetRead parsePagerSheet(std::string_view bytes) {
     PagerSheetRead read = parseSheet(bytes);
     if (read.error && looksLikeUtf16(bytes)) {
-        read.error = SheetError{0, -1, std::string(kUtf16Refusal)};
+        read.error = SheetError{0, -1, CoreMessage(kUtf16Refusal)};
     }
     return read;
 }
@@ -293,7 +307,7 @@ EntryResult enterSheetCells(ConfigImage& image, std::span<const FieldAssignment>
         }
         auto taken = takenDecimal(value.text, *decimals);
         if (!taken) {
-            return {false, value.ref, std::string(kDecimalsTaken.at(*decimals))};
+            return {false, value.ref, CoreMessage(kDecimalsTaken.at(*decimals))};
         }
         value.text = std::move(*taken);
     }
@@ -316,17 +330,26 @@ std::optional<SheetError> applyRow(ConfigImage& image, const PagerSheet& sheet, 
     const auto column = std::ranges::find_if(
         values, [&](const FieldAssignment& value) { return value.ref == result.refused; });
     const int number = static_cast<int>(row) + 1;
-    const std::string name = fieldRefName(result.refused);
-    const std::string caption = fieldCaption(result.refused);
-    std::string message = rowName(number, pager.label) + ", " +
-                          (caption.empty() ? name : caption + " (" + name + ")");
     int index = -1;
+    std::optional<std::string> cell;
     if (column != values.end()) {
-        message += " holds \"" + shortened(cellInDialect(column->text, sheet.dialect)) + "\"";
+        cell = shortened(cellInDialect(column->text, sheet.dialect));
         const auto at = std::ranges::find(sheet.columns, result.refused);
         index = static_cast<int>(at - sheet.columns.begin()) + 1;
     }
-    return SheetError{number, index, message + ": " + escaped(result.message)};
+    return SheetError{
+        number, index,
+        CoreMessage([number, label = pager.label, ref = result.refused, cell,
+                     why = result.message](const TextLookup& lookup) {
+            const std::string name = fieldRefName(ref);
+            const std::string caption = fieldCaption(ref, lookup);
+            const std::string field = caption.empty() ? name : caption + " (" + name + ")";
+            const std::string said = escaped(why.text(lookup));
+            return cell ? fillIn(lookup(translatable("core", "%1, %2 holds \"%3\": %4")),
+                                 {rowName(number, label, lookup), field, *cell, said})
+                        : fillIn(lookup(translatable("core", "%1, %2: %3")),
+                                 {rowName(number, label, lookup), field, said});
+        })};
 }
 
 std::optional<SheetError> applyEachRow(const ConfigImage& base, const PagerSheet& sheet,

@@ -48,7 +48,7 @@ inline constexpr std::size_t kMostSheetRows = 100'000;
 struct SheetError {
     int row = 0;
     int column = -1;
-    std::string message;
+    CoreMessage message;
 };
 
 struct PagerSheetRead {

@@ -48,7 +48,8 @@ struct ConfigurationPrintJob {
 // caption, two captions and values to a line; the calls as the CALL tab
 // lays them out. Words the tool computes at Write (tone codes, checksum)
 // and bytes it does not interpret are left out.
-PrintDocument configurationDocument(const ConfigImage& image, const ConfigurationPrintJob& job);
+PrintDocument configurationDocument(const ConfigImage& image, const ConfigurationPrintJob& job,
+                                    const TextLookup& lookup = asWritten);
 
 // One row of a fleet as printed: what its tone plan holds and what the
 // record says of it.
@@ -71,4 +72,4 @@ struct FleetPrintJob {
 // headed by the job (sheet, base, date printed, how many are done) and
 // closed by a line to sign.
 PrintDocument fleetDocument(std::string_view title, std::span<const FleetPrintRow> rows,
-                            const FleetPrintJob& job = {});
+                            const FleetPrintJob& job = {}, const TextLookup& lookup = asWritten);

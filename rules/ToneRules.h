@@ -34,7 +34,7 @@ inline constexpr std::string_view kUserToneRangeMessage =
 struct ParsedTone {
     std::string shownText;              // what the edit shows now
     std::optional<std::int64_t> tenths; // empty when the text does not convert
-    std::string error;                  // the conversion error to report, if any
+    CoreMessage error;                  // the conversion error to report, if any
 };
 
 // The text is read as a number and shown again as "%04.1f" ("5" -> "05.0");

@@ -8,6 +8,10 @@ QString coreText(std::string_view text) {
     return QCoreApplication::translate("core", std::string(text).c_str());
 }
 
+QString coreText(const CoreMessage& message) {
+    return qText(message.text(coreLookup));
+}
+
 std::string coreLookup(const char* text) {
     return QCoreApplication::translate("core", text).toStdString();
 }

@@ -9,6 +9,7 @@
 
 // The texts the core marks translatable, in the language the window speaks.
 QString coreText(std::string_view text);
+QString coreText(const CoreMessage& message);
 // coreText as the core's rules take a lookup.
 std::string coreLookup(const char* text);
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/Messages.h"
 #include "model/FileSave.h"
+#include "window/CoreTexts.h"
 #include "window/FileDialogs.h"
 #include "window/QtText.h"
 
@@ -54,7 +55,7 @@ std::optional<QString> writePdf(const PrintDocument& document, const QString& pa
                                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())));
     if (result != 0) {
-        return qText(saveFailureText(result));
+        return qText(saveFailureText(result, coreLookup));
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "window/FieldFocus.h"
 
+#include "window/CoreTexts.h"
 #include "window/TEdit.h"
 
 #include <QApplication>
@@ -99,14 +100,13 @@ void FieldFocus::refuse(TEdit* field, MessageKind kind, const QString& caption,
     giveFocusBack(field);
 }
 
-void FieldFocus::refuse(TEdit* field, const std::string& message) {
+void FieldFocus::refuse(TEdit* field, const CoreMessage& message) {
     refuse(field, MessageKind::Exclamation, QString::fromLatin1(kMessageCaption),
-           QString::fromStdString(message));
+           coreText(message));
 }
 
-void FieldFocus::refusePlain(TEdit* field, const std::string& message) {
-    refuse(field, MessageKind::Plain, Messages::applicationTitle(),
-           QString::fromStdString(message));
+void FieldFocus::refusePlain(TEdit* field, const CoreMessage& message) {
+    refuse(field, MessageKind::Plain, Messages::applicationTitle(), coreText(message));
 }
 
 void FieldFocus::giveFocusBack(TEdit* field) {

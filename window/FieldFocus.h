@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/Messages.h"
+#include "model/Translatable.h"
 
 #include <QHash>
 #include <QObject>
@@ -39,8 +40,8 @@ public:
     // Message, then the focus back to the field.
     void refuse(TEdit* field, MessageKind kind, const QString& caption, const QString& text);
     // The same with an exclamation captioned "PX520", or in a plain message window.
-    void refuse(TEdit* field, const std::string& message);
-    void refusePlain(TEdit* field, const std::string& message);
+    void refuse(TEdit* field, const CoreMessage& message);
+    void refusePlain(TEdit* field, const CoreMessage& message);
     // The field gets the focus again. When its entry was ending, this is a
     // new entry (the field empties); when it still had the focus, nothing changes.
     void giveFocusBack(TEdit* field);

@@ -95,7 +95,7 @@ void TForm1::searchBoard() {
         return;
     }
     if (const auto message = outcomeMessage(search)) {
-        messages.showOutcome(*message);
+        messages.showOutcome(message->kind, coreText(message->text));
     }
 }
 
@@ -167,9 +167,8 @@ void TForm1::showOutcome(const OperationOutcome& outcome) {
     if (outcome.tookImage()) {
         editor->displayImage();
     }
-    if (auto message = outcomeMessage(outcome)) {
-        message->text = coreLookup(message->text.c_str());
-        messages.showOutcome(*message);
+    if (const auto message = outcomeMessage(outcome)) {
+        messages.showOutcome(message->kind, coreText(message->text));
     }
     if (outcome.tookImage()) {
         showVersionField();

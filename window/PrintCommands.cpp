@@ -1,5 +1,6 @@
 #include "window/Unit1.h"
 
+#include "window/CoreTexts.h"
 #include "window/DocumentPrint.h"
 #include "window/ImageDocument.h"
 #include "window/QtText.h"
@@ -17,7 +18,8 @@ PrintDocument TForm1::printedConfiguration() const {
     return configurationDocument(
         document->image(),
         {document->originLabel().toStdString(), QFileInfo(file).fileName().toStdString(),
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()});
+         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()},
+        coreLookup);
 }
 
 void TForm1::Print1Click() {

@@ -3,6 +3,7 @@
 #include "model/TableSave.h"
 #include "ui_Unit1.h"
 #include "window/FieldEditor.h"
+#include "window/CoreTexts.h"
 #include "window/FileDialogs.h"
 #include "window/ImageDocument.h"
 #include "window/QtText.h"
@@ -66,7 +67,7 @@ bool TForm1::openTableFile(const QString& path) {
     document->edit(QCoreApplication::translate("TForm1", "Open"), [&] {
         const TableLoad load = loadTable(pathOf(path), document->image(), TableSource::RegularFile);
         if (load.status == TableStatus::NotAFile) {
-            messages.exclamation(qText(notATableFileText(path.toStdString(), load.node)));
+            messages.exclamation(qText(notATableFileText(path.toStdString(), load.node, coreLookup)));
             return;
         }
         if (load.status != TableStatus::Loaded) {
@@ -119,7 +120,7 @@ bool TForm1::saveToSaveFileName() {
         saveTableFile(pathOf(saveFileName), document->image(), TableSource::RegularFile);
     if (error == kTableReadOnly) {
         return messages.askToSaveAs(
-                   qText(readOnlyText(saveFileName.toStdString())) +
+                   qText(readOnlyText(saveFileName.toStdString(), coreLookup)) +
                    QCoreApplication::translate("TForm1",
                                                ".\nSave the configuration under another name?")) &&
                SaveAs1Click();

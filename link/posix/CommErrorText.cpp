@@ -53,37 +53,40 @@ std::string modeText(mode_t mode) {
 
 // Joining the device's group helps only when that group may read and write
 // it, and a privileged group is never the answer.
-std::string permissionReason(const std::string& device) {
+CoreMessage permissionReason(const std::string& device) {
     struct stat info {};
     if (::stat(device.c_str(), &info) != 0) {
-        return "You have no permission to use " + device + ".";
+        return CoreMessage(translatable("core", "You have no permission to use %1."), {device});
     }
     const std::string group = groupName(info.st_gid);
     const bool groupReadsAndWrites = (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
     const bool privileged =
         info.st_gid == 0 || std::ranges::find(kPrivilegedGroups, group) != kPrivilegedGroups.end();
     if (groupReadsAndWrites && !privileged) {
-        return "You have no permission to use " + device +
-               ": your user must be a member of the group \"" + group + "\" (sudo usermod -aG " +
-               group + " $USER, then log in again).";
+        return CoreMessage(translatable("core", "You have no permission to use %1: your user must "
+                                                "be a member of the group \"%2\" (sudo usermod "
+                                                "-aG %2 $USER, then log in again)."),
+                           {device, group});
     }
-    return "You have no permission to use " + device + ": it belongs to user " +
-           userName(info.st_uid) + " and group " + group + " with mode " + modeText(info.st_mode) +
-           "; ask the administrator for access.";
+    return CoreMessage(translatable("core", "You have no permission to use %1: it belongs to user "
+                                            "%2 and group %3 with mode %4; ask the administrator "
+                                            "for access."),
+                       {device, userName(info.st_uid), group, modeText(info.st_mode)});
 }
 
-std::string openReason(const std::string& device, int systemError) {
+CoreMessage openReason(const std::string& device, int systemError) {
     switch (systemError) {
     case EACCES:
     case EPERM:
         return permissionReason(device);
     case EBUSY:
     case EWOULDBLOCK:
-        return device + " is in use by another program.";
+        return CoreMessage(translatable("core", "%1 is in use by another program."), {device});
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return device + " does not exist or its adapter is unplugged.";
+        return CoreMessage(translatable("core", "%1 does not exist or its adapter is unplugged."),
+                           {device});
     default:
         return {};
     }
@@ -95,21 +98,21 @@ bool isPermissionError(std::uint32_t systemError) {
     return systemError == EACCES || systemError == EPERM;
 }
 
-std::string openFailureAdvice(const ECommError& error) {
+CoreMessage openFailureAdvice(const ECommError& error) {
     if (error.FailCode != CommFail::Open || error.Device.empty()) {
         return {};
     }
     return openReason(error.Device, static_cast<int>(error.SystemError));
 }
 
-std::string commErrorReason(const ECommError& error) {
+CoreMessage commErrorReason(const ECommError& error) {
     const int systemError = static_cast<int>(error.SystemError);
-    if (std::string advice = openFailureAdvice(error); !advice.empty()) {
+    if (CoreMessage advice = openFailureAdvice(error); !advice.empty()) {
         return advice;
     }
     if (systemError == 0) {
         return {};
     }
     const std::string prefix = error.Device.empty() ? std::string{} : error.Device + ": ";
-    return prefix + std::strerror(systemError) + ".";
+    return CoreMessage::asIs(prefix + std::strerror(systemError) + ".");
 }

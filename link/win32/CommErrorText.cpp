@@ -7,14 +7,15 @@
 namespace {
 
 // Windows refuses a port another program holds with "access denied".
-std::string openReason(const std::string& device, DWORD systemError) {
+CoreMessage openReason(const std::string& device, DWORD systemError) {
     switch (systemError) {
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return device + " is in use by another program.";
+        return CoreMessage(translatable("core", "%1 is in use by another program."), {device});
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return device + " does not exist or its adapter is unplugged.";
+        return CoreMessage(translatable("core", "%1 does not exist or its adapter is unplugged."),
+                           {device});
     default:
         return {};
     }
@@ -26,20 +27,20 @@ bool isPermissionError(std::uint32_t) {
     return false;
 }
 
-std::string openFailureAdvice(const ECommError& error) {
+CoreMessage openFailureAdvice(const ECommError& error) {
     if (error.FailCode != CommFail::Open || error.Device.empty()) {
         return {};
     }
     return openReason(error.Device, error.SystemError);
 }
 
-std::string commErrorReason(const ECommError& error) {
-    if (std::string advice = openFailureAdvice(error); !advice.empty()) {
+CoreMessage commErrorReason(const ECommError& error) {
+    if (CoreMessage advice = openFailureAdvice(error); !advice.empty()) {
         return advice;
     }
     if (error.SystemError == 0) {
         return {};
     }
     const std::string prefix = error.Device.empty() ? std::string{} : error.Device + ": ";
-    return prefix + systemErrorText(error.SystemError) + ".";
+    return CoreMessage::asIs(prefix + systemErrorText(error.SystemError) + ".");
 }

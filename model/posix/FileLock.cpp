@@ -40,16 +40,20 @@ long lockHolder(const struct stat& file) {
     return 0;
 }
 
-std::string holderText(int fd) {
+CoreMessage holderText(int fd) {
     struct stat file {};
     const long pid = ::fstat(fd, &file) == 0 ? lockHolder(file) : 0;
     if (pid <= 0) {
-        return "in use by another program";
+        return CoreMessage(translatable("core", "in use by another program"));
     }
     std::string name;
     std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
-    return "in use by " + (name.empty() ? std::string("process") : name) + " (process " +
-           std::to_string(pid) + ")";
+    return CoreMessage(translatable("core", "in use by %1 (process %2)"),
+                       {name.empty() ? std::string("process") : name, std::to_string(pid)});
+}
+
+CoreMessage systemText(int error) {
+    return CoreMessage::asIs(std::error_code(error, std::generic_category()).message());
 }
 
 } // namespace
@@ -68,17 +72,16 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
     return *this;
 }
 
-bool FileLock::take(const std::filesystem::path& path, std::string& why) {
+bool FileLock::take(const std::filesystem::path& path, CoreMessage& why) {
     release();
     // Non-blocking: a FIFO put in the file's place is never waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        why = std::error_code(errno, std::generic_category()).message();
+        why = systemText(errno);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        why = errno == EWOULDBLOCK ? holderText(fd)
-                                   : std::error_code(errno, std::generic_category()).message();
+        why = errno == EWOULDBLOCK ? holderText(fd) : systemText(errno);
         ::close(fd);
         return false;
     }

@@ -12,8 +12,8 @@ namespace {
 // without keeping anyone from reading or appending to the file.
 constexpr DWORD kLockedOffsetHigh = 0x7FFFFFFF;
 
-std::string systemText(DWORD error) {
-    return std::system_category().message(static_cast<int>(error));
+CoreMessage systemText(DWORD error) {
+    return CoreMessage::asIs(std::system_category().message(static_cast<int>(error)));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
     return *this;
 }
 
-bool FileLock::take(const std::filesystem::path& path, std::string& why) {
+bool FileLock::take(const std::filesystem::path& path, CoreMessage& why) {
     release();
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -45,7 +45,9 @@ bool FileLock::take(const std::filesystem::path& path, std::string& why) {
     at.OffsetHigh = kLockedOffsetHigh;
     if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
         const DWORD error = ::GetLastError();
-        why = error == ERROR_LOCK_VIOLATION ? "in use by another program" : systemText(error);
+        why = error == ERROR_LOCK_VIOLATION
+                  ? CoreMessage(translatable("core", "in use by another program"))
+                  : systemText(error);
         ::CloseHandle(file);
         return false;
     }

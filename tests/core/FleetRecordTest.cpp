@@ -162,7 +162,7 @@ TEST_F(FleetRecordTest, AFileThatIsNoRecordIsLeftAlone) {
     FleetRecord unwritable(dir / "no-folder" / "r.csv");
     ASSERT_TRUE(unwritable.load());
     EXPECT_FALSE(unwritable.append(line(1, "unit A", RecordResult::Verified)));
-    EXPECT_NE(unwritable.error().find("cannot write the record"), std::string::npos);
+    EXPECT_NE(unwritable.error().text().find("cannot write the record"), std::string::npos);
 }
 
 TEST_F(FleetRecordTest, TheBasePathIsRelativeWhenItLiesInTheRecordsFolder) {
@@ -262,10 +262,10 @@ TEST_F(FleetRecordTest, ARunHoldsItsRecord) {
     FleetRecord second(path);
     ASSERT_TRUE(second.load());
     EXPECT_FALSE(second.lock());
-    EXPECT_TRUE(second.error().starts_with("the record " + path.string() + " is in use by "))
+    EXPECT_TRUE(second.error().text().starts_with("the record " + path.string() + " is in use by "))
         << second.error();
 #ifndef _WIN32
-    EXPECT_TRUE(second.error().ends_with("(process " + std::to_string(::getpid()) + ")"))
+    EXPECT_TRUE(second.error().text().ends_with("(process " + std::to_string(::getpid()) + ")"))
         << second.error();
 #endif
     // Still the lines are appended as before.

@@ -12,8 +12,9 @@ ExitResult accepted(std::uint16_t value, std::optional<std::string> shown = std:
     return ExitResult::accepted(value, std::move(shown));
 }
 
+// Compared by its English text.
 ExitResult refusal(ExitKind kind, std::string_view message) {
-    return ExitResult::refused(kind, message);
+    return ExitResult::refused(kind, CoreMessage::asIs(std::string(message)));
 }
 
 struct WholeCase {

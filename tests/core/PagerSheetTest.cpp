@@ -23,7 +23,7 @@ std::string fixture(const std::string& name) {
 
 PagerSheet parsed(std::string_view bytes) {
     PagerSheetRead read = parsePagerSheet(bytes);
-    EXPECT_TRUE(read.sheet) << (read.error ? read.error->message : "");
+    EXPECT_TRUE(read.sheet) << (read.error ? read.error->message.text() : "");
     return read.sheet ? std::move(*read.sheet) : PagerSheet{};
 }
 
@@ -213,7 +213,7 @@ TEST(PagerSheet, ValueRefusalsSayWhatTheCellHoldsAndTheFieldTakes) {
         EXPECT_TRUE(checked.images.empty());
         EXPECT_EQ(checked.error->row, c.row) << c.bytes;
         EXPECT_EQ(checked.error->column, c.column) << c.bytes;
-        EXPECT_EQ(checked.error->message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(checked.error->message.text().substr(0, c.message.size()), c.message);
         const FleetRows applied = applyRows(defaultImage(), sheet, ToneMode::Standard);
         ASSERT_TRUE(applied.error) << c.bytes;
         EXPECT_EQ(applied.error->message, checked.error->message);
@@ -295,7 +295,7 @@ TEST(PagerSheet, ATypedCellIsJudgedWithItsRow) {
         const CellEntry entry =
             enterFleetCell(defaultImage(), sheet, 0, c.column, c.typed, ToneMode::Standard);
         EXPECT_EQ(entry.stored, c.stored) << c.typed;
-        EXPECT_EQ(entry.refusal.substr(0, c.refusal.size()), c.refusal) << c.typed;
+        EXPECT_EQ(entry.refusal.text().substr(0, c.refusal.size()), c.refusal) << c.typed;
     }
 
     ConfigImage configuration = defaultImage();

@@ -11,7 +11,7 @@ namespace {
 
 SheetText parsed(std::string_view bytes) {
     SheetTextRead read = parseSheetText(bytes, 8, 100);
-    EXPECT_TRUE(read.sheet) << read.error;
+    EXPECT_TRUE(read.sheet) << read.error.text();
     return read.sheet ? std::move(*read.sheet) : SheetText{};
 }
 
@@ -133,7 +133,7 @@ TEST(SheetText, TheMostRowsAreCountedAsRead) {
         return text;
     };
     const SheetTextRead most = parseSheetText(sheetOf(99), 8, 100);
-    ASSERT_TRUE(most.sheet) << most.error;
+    ASSERT_TRUE(most.sheet) << most.error.text();
     EXPECT_EQ(most.sheet->rows.size(), 100U);
     const SheetTextRead over = parseSheetText(sheetOf(100), 8, 100);
     EXPECT_FALSE(over.sheet);
@@ -169,7 +169,7 @@ TEST(SheetText, RefusalsSayWhere) {
         EXPECT_FALSE(read.sheet) << c.error;
         EXPECT_EQ(read.fault, c.fault) << c.error;
         EXPECT_EQ(read.row, c.row) << c.error;
-        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.error.text(), c.error);
     }
 }
 

@@ -55,7 +55,7 @@ public:
             stored[i] = r.value;
         } else {
             focus.refuse(e, MessageKind::Exclamation, QStringLiteral("PX520"),
-                         QString::fromStdString(r.message));
+                         QString::fromStdString(r.message.text()));
         }
     }
 

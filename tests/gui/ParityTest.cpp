@@ -380,7 +380,7 @@ private slots:
             // set changes nothing; the window may hold a pick that waits for
             // the refused field to be corrected.
             QVERIFY(byCli == opened);
-            QCOMPARE(f.messages.texts(), QStringList{QString::fromStdString(result.message)});
+            QCOMPARE(f.messages.texts(), QStringList{QString::fromStdString(result.message.text())});
         }
     }
 };

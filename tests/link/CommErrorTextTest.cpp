@@ -34,7 +34,8 @@ TEST(CommErrorText, RefusedAccessNamesAGroupOnlyWhenJoiningItHelps) {
             GTEST_SKIP() << "cannot give a file to another group without privilege";
         }
         ASSERT_EQ(::chmod(device.c_str(), mode), 0);
-        const std::string reason = commErrorReason(ECommError(CommFail::Open, EACCES, device));
+        const std::string reason =
+            commErrorReason(ECommError(CommFail::Open, EACCES, device)).text();
         std::filesystem::remove(device);
         EXPECT_NE(reason.find(device.string()), std::string::npos) << reason;
         const std::string name = gid == 0 ? "root" : "dialout";

@@ -183,7 +183,7 @@ TEST_F(FleetProgrammingTest, ARecordThatCannotBeWrittenStopsTheRun) {
     EXPECT_TRUE(run.program().verified());
     EXPECT_TRUE(run.stopped());
     EXPECT_EQ(run.current(), std::nullopt);
-    EXPECT_NE(run.recordError().find("cannot write the record"), std::string::npos);
+    EXPECT_NE(run.recordError().text().find("cannot write the record"), std::string::npos);
 }
 
 } // namespace

@@ -346,8 +346,9 @@ TEST_F(PagerOperationsTest, SearchRemembersAPortRefusedForPermission) {
     const auto message = outcomeMessage(found);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->kind, ViewMessage::Exclamation);
-    EXPECT_TRUE(message->text.starts_with(std::string(kNotResponding) + "\n")) << message->text;
-    EXPECT_NE(message->text.find(device.string()), std::string::npos) << message->text;
+    const std::string text = message->text.text();
+    EXPECT_TRUE(text.starts_with(std::string(kNotResponding) + "\n")) << text;
+    EXPECT_NE(text.find(device.string()), std::string::npos) << text;
 
     const std::vector<std::string> missing{"/dev/px520-no-such-port"};
     found = operations.findBoard(missing);

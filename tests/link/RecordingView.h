@@ -44,7 +44,7 @@ public:
             ++imageShown;
         }
         if (const auto message = outcomeMessage(outcome)) {
-            messages.push_back({message->kind, message->text});
+            messages.push_back({message->kind, message->text.text()});
         }
         if (outcome.tookImage()) {
             versionVisible = true;
