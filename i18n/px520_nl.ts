@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 is %2, not a sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, geen werkblad.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a sheet takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MB, meer dan een werkblad kan bevatten.</translation>
     </message>
 </context>
 <context>
@@ -1921,363 +1921,363 @@ Kies de optie &apos;Herinnering&apos; opnieuw!</translation>
     </message>
     <message>
         <source>read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen-lezen</translation>
     </message>
     <message>
         <source>cannot read the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het logboek %1 niet lezen</translation>
     </message>
     <message>
         <source>cannot read the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het logboek %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>cannot write the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het logboek %1 niet schrijven</translation>
     </message>
     <message>
         <source>cannot write the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het logboek %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>%1 is %2, not a record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, geen logboek</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a record takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MB, meer dan een logboek kan bevatten</translation>
     </message>
     <message>
         <source>%1 is not a record: its first line is not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen logboek: de eerste regel is niet &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the record %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het logboek %1 is %2</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>in gebruik door een ander programma</translation>
     </message>
     <message>
         <source>in use by %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>in gebruik door %1 (proces %2)</translation>
     </message>
     <message>
         <source>more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan %1 rijen.</translation>
     </message>
     <message>
         <source>line %1: a quoted cell opened there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: een cel die daar met een aanhalingsteken begint, wordt nergens gesloten.</translation>
     </message>
     <message>
         <source>line %1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: meer dan %2 cellen.</translation>
     </message>
     <message>
         <source>no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>geen kopregel.</translation>
     </message>
     <message>
         <source>UTF-16 text (Excel&apos;s &quot;Unicode Text&quot;): save the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16-tekst (&quot;Unicode-tekst&quot; van Excel): sla het werkblad op als CSV.</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>een FIFO</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>een map</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>een tekenapparaat</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>een blokapparaat</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>een socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>een speciaal bestand</translation>
     </message>
     <message>
         <source>%1 is %2, not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, geen tabelbestand.</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is alleen-lezen</translation>
     </message>
     <message>
         <source>the pager may hold part of the new configuration; write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>de pager kan een deel van de nieuwe configuratie bevatten; schrijf ze opnieuw.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an item of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; staat niet in de keuzelijst van %2: %3.</translation>
     </message>
     <message>
         <source>Version is filled from the pager by Read and Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie wordt bij Lezen en Schrijven uit de pager ingevuld.</translation>
     </message>
     <message>
         <source>%1 is stored with its tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt samen met de toon opgeslagen.</translation>
     </message>
     <message>
         <source>%1 is computed from Freq and CSpace.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt berekend uit Freq en CSpace.</translation>
     </message>
     <message>
         <source>Bytes the tool does not interpret are never changed by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes die het programma niet interpreteert, worden er nooit door gewijzigd.</translation>
     </message>
     <message>
         <source>%1 is stored by Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt bij Schrijven opgeslagen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither on nor off.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is aan noch uit.</translation>
     </message>
     <message>
         <source>CSpace code %1 names no channel step of band %2: set CSpace too.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSpace-code %1 is geen kanaalstap van band %2: stel ook CSpace in.</translation>
     </message>
     <message>
         <source>No value given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarde opgegeven.</translation>
     </message>
     <message>
         <source>a value of %1 characters; no field takes more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>een waarde van %1 tekens; geen veld neemt er meer dan %2 aan.</translation>
     </message>
     <message>
         <source>Version and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie en frequentie</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished">OPROEP</translation>
+        <translation>OPROEP</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished">Instellingen</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Configuratie</translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished">Geavanceerd</translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>A label takes at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een label is hoogstens %1 bytes lang; dit label heeft er %2.</translation>
     </message>
     <message>
         <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in frequentie-instelling(%1 &lt; = Frequentie &lt; =%2 )</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig decimaal getal.</translation>
     </message>
     <message>
         <source>the sheet has no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>het werkblad heeft geen kopregel.</translation>
     </message>
     <message>
         <source>more than %1 columns in the header, more than there are fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan %1 kolommen in de kopregel, meer dan er velden zijn.</translation>
     </message>
     <message>
         <source>%1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: meer dan %2 cellen.</translation>
     </message>
     <message>
         <source>the sheet has more than %1 rows, more pagers than a sheet takes; nothing was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>het werkblad heeft meer dan %1 rijen, meer pagers dan een werkblad kan bevatten; er is niets overgenomen.</translation>
     </message>
     <message>
         <source>the field takes whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>het veld neemt alleen gehele getallen aan.</translation>
     </message>
     <message>
         <source>the field takes at most one decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>het veld neemt hoogstens één decimaal aan.</translation>
     </message>
     <message>
         <source>the field takes at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>het veld neemt hoogstens twee decimalen aan.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name of show (T1[1], Freq, BS_Period, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen veldnaam van show (T1[1], Freq, BS_Period, ...).</translation>
     </message>
     <message>
         <source>%1 has two columns in the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft twee kolommen in de kopregel.</translation>
     </message>
     <message>
         <source>%1: %2 cell where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 cel, terwijl de kopregel er %3 heeft.</translation>
     </message>
     <message>
         <source>%1: %2 cells where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 cellen, terwijl de kopregel er %3 heeft.</translation>
     </message>
     <message>
         <source>%1: label: %2 bytes; a label takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: label: %2 bytes; een label is hoogstens %3 bytes lang.</translation>
     </message>
     <message>
         <source>%1, %2 holds &quot;%3&quot;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 bevat &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>Group CALL #%1: %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsoproep #%1: %2 Hz</translation>
     </message>
     <message>
         <source>CALL #%1: %2 Hz, %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROEP #%1: %2 Hz, %3 Hz</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geschreven</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (firmware %2)</translation>
     </message>
     <message>
         <source>failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mislukt op %1: %2</translation>
     </message>
     <message>
         <source>skipped %1</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen op %1</translation>
     </message>
     <message>
         <source>PX520 configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-configuratie</translation>
     </message>
     <message>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt: %1</translation>
     </message>
     <message>
         <source>PX520 fleet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-vloot: %1</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Label</translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Oproepen</translation>
     </message>
     <message>
         <source>Group calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsoproepen</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreedte</translation>
     </message>
     <message>
         <source>Written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven en geverifieerd</translation>
     </message>
     <message>
         <source>Sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad: %1</translation>
     </message>
     <message>
         <source>Base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: %1</translation>
     </message>
     <message>
         <source>Written and verified: %1 of %2; not yet: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven en geverifieerd: %1 van %2; nog niet: %3</translation>
     </message>
     <message>
         <source>Programmed by: ____________________    Date: ____________    Signature: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprogrammeerd door: ____________________    Datum: ____________    Handtekening: ____________________</translation>
     </message>
     <message>
         <source>The serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De seriële poort gaf een fout.</translation>
     </message>
     <message>
         <source>Sending to the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden naar het programmeerbord is mislukt.</translation>
     </message>
     <message>
         <source>Receiving from the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangen van het programmeerbord is mislukt.</translation>
     </message>
     <message>
         <source>Clearing the serial port&apos;s queues failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen van de wachtrijen van de seriële poort is mislukt.</translation>
     </message>
     <message>
         <source>The serial port was closed during the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De seriële poort is tijdens de overdracht gesloten.</translation>
     </message>
     <message>
         <source>Closing the serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten van de seriële poort is mislukt.</translation>
     </message>
     <message>
         <source>This model is not PX520. This model is </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit model is geen PX520. Dit model is </translation>
     </message>
     <message>
         <source>You have no permission to use %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om %1 te gebruiken.</translation>
     </message>
     <message>
         <source>You have no permission to use %1: your user must be a member of the group &quot;%2&quot; (sudo usermod -aG %2 $USER, then log in again).</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om %1 te gebruiken: uw gebruiker moet lid zijn van de groep &quot;%2&quot; (sudo usermod -aG %2 $USER, en daarna opnieuw aanmelden).</translation>
     </message>
     <message>
         <source>You have no permission to use %1: it belongs to user %2 and group %3 with mode %4; ask the administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om %1 te gebruiken: het behoort toe aan gebruiker %2 en groep %3 met modus %4; vraag de beheerder om toegang.</translation>
     </message>
     <message>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in gebruik door een ander programma.</translation>
     </message>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat niet of de adapter is losgekoppeld.</translation>
     </message>
 </context>
 </TS>
