@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 is %2, not a sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un foglio.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a sheet takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è più grande di %2 MB, oltre il limite di un foglio.</translation>
     </message>
 </context>
 <context>
@@ -1921,363 +1921,363 @@ Selezionare di nuovo l&apos;opzione &apos;Promemoria&apos;!</translation>
     </message>
     <message>
         <source>read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>di sola lettura</translation>
     </message>
     <message>
         <source>cannot read the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il registro %1</translation>
     </message>
     <message>
         <source>cannot read the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il registro %1: %2</translation>
     </message>
     <message>
         <source>cannot write the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il registro %1</translation>
     </message>
     <message>
         <source>cannot write the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il registro %1: %2</translation>
     </message>
     <message>
         <source>%1 is %2, not a record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un registro</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a record takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è più grande di %2 MB, oltre il limite di un registro</translation>
     </message>
     <message>
         <source>%1 is not a record: its first line is not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un registro: la sua prima riga non è &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the record %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il registro %1 è %2</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso da parte di un altro programma</translation>
     </message>
     <message>
         <source>in use by %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso da parte di %1 (processo %2)</translation>
     </message>
     <message>
         <source>more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 righe.</translation>
     </message>
     <message>
         <source>line %1: a quoted cell opened there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 del file: una cella tra virgolette aperta lì non viene mai chiusa.</translation>
     </message>
     <message>
         <source>line %1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 del file: più di %2 celle.</translation>
     </message>
     <message>
         <source>no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna riga di intestazione.</translation>
     </message>
     <message>
         <source>UTF-16 text (Excel&apos;s &quot;Unicode Text&quot;): save the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>testo UTF-16 (&quot;Testo Unicode&quot; di Excel): salvare il foglio come CSV.</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a caratteri</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a blocchi</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file speciale</translation>
     </message>
     <message>
         <source>%1 is %2, not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un file tabella.</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di sola lettura</translation>
     </message>
     <message>
         <source>the pager may hold part of the new configuration; write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>il cercapersone potrebbe contenere solo in parte la nuova configurazione; ripetere la scrittura.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an item of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è una voce di %2: %3.</translation>
     </message>
     <message>
         <source>Version is filled from the pager by Read and Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione viene presa dal cercapersone con Leggi e Scrivi.</translation>
     </message>
     <message>
         <source>%1 is stored with its tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene memorizzato con il suo tono.</translation>
     </message>
     <message>
         <source>%1 is computed from Freq and CSpace.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene calcolato da Freq e CSpace.</translation>
     </message>
     <message>
         <source>Bytes the tool does not interpret are never changed by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>I byte che lo strumento non interpreta non vengono mai modificati.</translation>
     </message>
     <message>
         <source>%1 is stored by Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene memorizzato da Scrivi.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither on nor off.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è né on né off.</translation>
     </message>
     <message>
         <source>CSpace code %1 names no channel step of band %2: set CSpace too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice CSpace %1 non indica alcun passo di canalizzazione della banda %2: impostare anche CSpace.</translation>
     </message>
     <message>
         <source>No value given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore indicato.</translation>
     </message>
     <message>
         <source>a value of %1 characters; no field takes more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore di %1 caratteri; nessun campo ne ammette più di %2.</translation>
     </message>
     <message>
         <source>Version and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione e frequenza</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished">CHIAMATA</translation>
+        <translation>CHIAMATA</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Configurazione</translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished">Avanzate</translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>A label takes at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;etichetta ammette al massimo %1 byte; questa ne ha %2.</translation>
     </message>
     <message>
         <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione frequenza(%1 &lt; = Frequenza &lt; =%2 )</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore in virgola mobile valido.</translation>
     </message>
     <message>
         <source>the sheet has no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>il foglio non ha una riga di intestazione.</translation>
     </message>
     <message>
         <source>more than %1 columns in the header, more than there are fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 colonne nell&apos;intestazione, più dei campi esistenti.</translation>
     </message>
     <message>
         <source>%1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: più di %2 celle.</translation>
     </message>
     <message>
         <source>the sheet has more than %1 rows, more pagers than a sheet takes; nothing was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>il foglio ha più di %1 righe, più cercapersone di quanti un foglio ne ammetta; non è stato preso nulla.</translation>
     </message>
     <message>
         <source>the field takes whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo ammette solo numeri interi.</translation>
     </message>
     <message>
         <source>the field takes at most one decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo ammette al massimo un decimale.</translation>
     </message>
     <message>
         <source>the field takes at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo ammette al massimo due decimali.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name of show (T1[1], Freq, BS_Period, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un nome di campo di show (T1[1], Freq, BS_Period, ...).</translation>
     </message>
     <message>
         <source>%1 has two columns in the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha due colonne nell&apos;intestazione.</translation>
     </message>
     <message>
         <source>%1: %2 cell where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 cella dove l&apos;intestazione ne ha %3.</translation>
     </message>
     <message>
         <source>%1: %2 cells where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 celle dove l&apos;intestazione ne ha %3.</translation>
     </message>
     <message>
         <source>%1: label: %2 bytes; a label takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: etichetta: %2 byte; un&apos;etichetta ne ammette al massimo %3.</translation>
     </message>
     <message>
         <source>%1, %2 holds &quot;%3&quot;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 contiene &quot;%3&quot;: %4</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>Group CALL #%1: %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA di gruppo %1: %2 Hz</translation>
     </message>
     <message>
         <source>CALL #%1: %2 Hz, %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIAMATA %1: %2 Hz, %3 Hz</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>non scritto</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (firmware %2)</translation>
     </message>
     <message>
         <source>failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fallito il %1: %2</translation>
     </message>
     <message>
         <source>skipped %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato il %1</translation>
     </message>
     <message>
         <source>PX520 configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione PX520</translation>
     </message>
     <message>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampato: %1</translation>
     </message>
     <message>
         <source>PX520 fleet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotta PX520: %1</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <source>Group calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate di gruppo</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto e verificato</translation>
     </message>
     <message>
         <source>Sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio: %1</translation>
     </message>
     <message>
         <source>Base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base: %1</translation>
     </message>
     <message>
         <source>Written and verified: %1 of %2; not yet: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritti e verificati: %1 su %2; non ancora: %3</translation>
     </message>
     <message>
         <source>Programmed by: ____________________    Date: ____________    Signature: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmato da: ____________________    Data: ____________    Firma: ____________________</translation>
     </message>
     <message>
         <source>The serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore della porta seriale.</translation>
     </message>
     <message>
         <source>Sending to the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio alla scheda del programmatore non riuscito.</translation>
     </message>
     <message>
         <source>Receiving from the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione dalla scheda del programmatore non riuscita.</translation>
     </message>
     <message>
         <source>Clearing the serial port&apos;s queues failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento delle code della porta seriale non riuscito.</translation>
     </message>
     <message>
         <source>The serial port was closed during the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta seriale è stata chiusa durante il trasferimento.</translation>
     </message>
     <message>
         <source>Closing the serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura della porta seriale non riuscita.</translation>
     </message>
     <message>
         <source>This model is not PX520. This model is </source>
-        <translation type="unfinished"></translation>
+        <translation>Questo modello non è un PX520. Questo modello è </translation>
     </message>
     <message>
         <source>You have no permission to use %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si hanno i permessi per usare %1.</translation>
     </message>
     <message>
         <source>You have no permission to use %1: your user must be a member of the group &quot;%2&quot; (sudo usermod -aG %2 $USER, then log in again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si hanno i permessi per usare %1: l&apos;utente deve far parte del gruppo &quot;%2&quot; (sudo usermod -aG %2 $USER, poi accedere di nuovo).</translation>
     </message>
     <message>
         <source>You have no permission to use %1: it belongs to user %2 and group %3 with mode %4; ask the administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si hanno i permessi per usare %1: appartiene all&apos;utente %2 e al gruppo %3 con permessi %4; chiedere l&apos;accesso all&apos;amministratore.</translation>
     </message>
     <message>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste o il suo adattatore è scollegato.</translation>
     </message>
 </context>
 </TS>
