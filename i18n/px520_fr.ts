@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 is %2, not a sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas une feuille.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a sheet takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo, la taille maximale d&apos;une feuille.</translation>
     </message>
 </context>
 <context>
@@ -1921,363 +1921,363 @@ Veuillez sélectionner à nouveau l&apos;option «&#xa0;Rappel&#xa0;»&#xa0;!</t
     </message>
     <message>
         <source>read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>en lecture seule</translation>
     </message>
     <message>
         <source>cannot read the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le journal %1</translation>
     </message>
     <message>
         <source>cannot read the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le journal %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le journal %1</translation>
     </message>
     <message>
         <source>cannot write the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le journal %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is %2, not a record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un journal</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a record takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo, la taille maximale d&apos;un journal</translation>
     </message>
     <message>
         <source>%1 is not a record: its first line is not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un journal&#xa0;: sa première ligne n&apos;est pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the record %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal %1 est %2</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisé par un autre programme</translation>
     </message>
     <message>
         <source>in use by %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisé par %1 (processus %2)</translation>
     </message>
     <message>
         <source>more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 lignes.</translation>
     </message>
     <message>
         <source>line %1: a quoted cell opened there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: une cellule entre guillemets ouverte à cette ligne n&apos;est jamais refermée.</translation>
     </message>
     <message>
         <source>line %1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: plus de %2 cellules.</translation>
     </message>
     <message>
         <source>no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne d&apos;en-tête.</translation>
     </message>
     <message>
         <source>UTF-16 text (Excel&apos;s &quot;Unicode Text&quot;): save the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-16 («&#xa0;Texte Unicode&#xa0;» d&apos;Excel)&#xa0;: enregistrez la feuille au format CSV.</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode bloc</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>%1 is %2, not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un fichier table.</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <source>the pager may hold part of the new configuration; write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>le récepteur contient peut-être une partie seulement de la nouvelle configuration&#xa0;; recommencez l&apos;écriture.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an item of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne fait pas partie des choix de %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Version is filled from the pager by Read and Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ Version est renseigné d&apos;après le récepteur par les commandes Lire et Écrire.</translation>
     </message>
     <message>
         <source>%1 is stored with its tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est mémorisé avec son ton.</translation>
     </message>
     <message>
         <source>%1 is computed from Freq and CSpace.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est calculé à partir de Freq et CSpace.</translation>
     </message>
     <message>
         <source>Bytes the tool does not interpret are never changed by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil ne modifie jamais les octets qu&apos;il n&apos;interprète pas.</translation>
     </message>
     <message>
         <source>%1 is stored by Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit par la commande Écrire.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither on nor off.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni «&#xa0;on&#xa0;» ni «&#xa0;off&#xa0;».</translation>
     </message>
     <message>
         <source>CSpace code %1 names no channel step of band %2: set CSpace too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code CSpace %1 ne désigne aucun pas de canal de la bande %2&#xa0;: indiquez aussi CSpace.</translation>
     </message>
     <message>
         <source>No value given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur indiquée.</translation>
     </message>
     <message>
         <source>a value of %1 characters; no field takes more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur de %1 caractères&#xa0;; aucun champ n&apos;en accepte plus de %2.</translation>
     </message>
     <message>
         <source>Version and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Version et fréquence</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished">APPEL</translation>
+        <translation>APPEL</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished">Réglages</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Config</translation>
+        <translation>Config</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished">Réglages avancés</translation>
+        <translation>Réglages avancés</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>A label takes at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un libellé compte au plus %1 octets&#xa0;; celui-ci en a %2.</translation>
     </message>
     <message>
         <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de fréquence(%1 &lt; = Fréquence &lt; =%2 )</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide.</translation>
     </message>
     <message>
         <source>the sheet has no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>la feuille n&apos;a pas de ligne d&apos;en-tête.</translation>
     </message>
     <message>
         <source>more than %1 columns in the header, more than there are fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 colonnes dans l&apos;en-tête, plus qu&apos;il n&apos;y a de champs.</translation>
     </message>
     <message>
         <source>%1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: plus de %2 cellules.</translation>
     </message>
     <message>
         <source>the sheet has more than %1 rows, more pagers than a sheet takes; nothing was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>la feuille a plus de %1 lignes, plus de récepteurs qu&apos;une feuille n&apos;en admet&#xa0;; rien n&apos;a été repris.</translation>
     </message>
     <message>
         <source>the field takes whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ n&apos;accepte que des nombres entiers.</translation>
     </message>
     <message>
         <source>the field takes at most one decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ accepte au plus une décimale.</translation>
     </message>
     <message>
         <source>the field takes at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ accepte au plus deux décimales.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name of show (T1[1], Freq, BS_Period, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de champ de show (T1[1], Freq, BS_Period, ...).</translation>
     </message>
     <message>
         <source>%1 has two columns in the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a deux colonnes dans l&apos;en-tête.</translation>
     </message>
     <message>
         <source>%1: %2 cell where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 cellule alors que l&apos;en-tête en a %3.</translation>
     </message>
     <message>
         <source>%1: %2 cells where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 cellules alors que l&apos;en-tête en a %3.</translation>
     </message>
     <message>
         <source>%1: label: %2 bytes; a label takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: libellé&#xa0;: %2 octets&#xa0;; un libellé en compte au plus %3.</translation>
     </message>
     <message>
         <source>%1, %2 holds &quot;%3&quot;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 contient «&#xa0;%3&#xa0;»&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Group CALL #%1: %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL GROUPE n°%1&#xa0;: %2 Hz</translation>
     </message>
     <message>
         <source>CALL #%1: %2 Hz, %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEL n°%1&#xa0;: %2 Hz, %3 Hz</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>non écrit</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (micrologiciel %2)</translation>
     </message>
     <message>
         <source>failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>échec %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>skipped %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré %1</translation>
     </message>
     <message>
         <source>PX520 configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration PX520</translation>
     </message>
     <message>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>PX520 fleet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc PX520&#xa0;: %1</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels</translation>
     </message>
     <message>
         <source>Group calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels de groupe</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de bande</translation>
     </message>
     <message>
         <source>Written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit et vérifié</translation>
     </message>
     <message>
         <source>Sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base&#xa0;: %1</translation>
     </message>
     <message>
         <source>Written and verified: %1 of %2; not yet: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrits et vérifiés&#xa0;: %1 sur %2&#xa0;; pas encore&#xa0;: %3</translation>
     </message>
     <message>
         <source>Programmed by: ____________________    Date: ____________    Signature: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmé par&#xa0;: ____________________    Date&#xa0;: ____________    Signature&#xa0;: ____________________</translation>
     </message>
     <message>
         <source>The serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du port série.</translation>
     </message>
     <message>
         <source>Sending to the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi vers la carte de programmation a échoué.</translation>
     </message>
     <message>
         <source>Receiving from the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réception depuis la carte de programmation a échoué.</translation>
     </message>
     <message>
         <source>Clearing the serial port&apos;s queues failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vidage des files d&apos;attente du port série a échoué.</translation>
     </message>
     <message>
         <source>The serial port was closed during the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série a été fermé pendant le transfert.</translation>
     </message>
     <message>
         <source>Closing the serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fermeture du port série a échoué.</translation>
     </message>
     <message>
         <source>This model is not PX520. This model is </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle n&apos;est pas un PX520. Ce modèle est </translation>
     </message>
     <message>
         <source>You have no permission to use %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;utiliser %1.</translation>
     </message>
     <message>
         <source>You have no permission to use %1: your user must be a member of the group &quot;%2&quot; (sudo usermod -aG %2 $USER, then log in again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;utiliser %1&#xa0;: votre utilisateur doit être membre du groupe «&#xa0;%2&#xa0;» (sudo usermod -aG %2 $USER, puis reconnectez-vous).</translation>
     </message>
     <message>
         <source>You have no permission to use %1: it belongs to user %2 and group %3 with mode %4; ask the administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;utiliser %1&#xa0;: il appartient à l&apos;utilisateur %2 et au groupe %3 avec le mode %4&#xa0;; demandez l&apos;accès à l&apos;administrateur.</translation>
     </message>
     <message>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme.</translation>
     </message>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas ou son adaptateur est débranché.</translation>
     </message>
 </context>
 </TS>
