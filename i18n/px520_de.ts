@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>%1 is %2, not a sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine Tabelle.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a sheet takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB, mehr, als eine Tabelle aufnimmt.</translation>
     </message>
 </context>
 <context>
@@ -1921,363 +1921,363 @@ Bitte wählen Sie die Option „Erinnerung“ erneut!</translation>
     </message>
     <message>
         <source>read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>schreibgeschützt</translation>
     </message>
     <message>
         <source>cannot read the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>cannot read the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot write the record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot write the record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 is %2, not a record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, kein Protokoll</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than a record takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB, mehr, als ein Protokoll aufnimmt</translation>
     </message>
     <message>
         <source>%1 is not a record: its first line is not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Protokoll: Seine erste Zeile ist nicht „%2“</translation>
     </message>
     <message>
         <source>the record %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll %1 ist %2</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>von einem anderen Programm belegt</translation>
     </message>
     <message>
         <source>in use by %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 (Prozess %2) belegt</translation>
     </message>
     <message>
         <source>more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Zeilen.</translation>
     </message>
     <message>
         <source>line %1: a quoted cell opened there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Datei: Eine dort geöffnete Zelle in Anführungszeichen wird nie geschlossen.</translation>
     </message>
     <message>
         <source>line %1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Datei: mehr als %2 Zellen.</translation>
     </message>
     <message>
         <source>no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile.</translation>
     </message>
     <message>
         <source>UTF-16 text (Excel&apos;s &quot;Unicode Text&quot;): save the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16-Text (Excels „Unicode-Text“): Speichern Sie die Tabelle als CSV.</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>eine FIFO-Datei</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeichengerät</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Blockgerät</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>%1 is %2, not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine Tabellendatei.</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the pager may hold part of the new configuration; write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Melder enthält womöglich nur einen Teil der neuen Konfiguration; schreiben Sie ihn erneut.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an item of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Auswahl von %2: %3.</translation>
     </message>
     <message>
         <source>Version is filled from the pager by Read and Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version wird beim Lesen und Schreiben aus dem Melder übernommen.</translation>
     </message>
     <message>
         <source>%1 is stored with its tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird zusammen mit dem Ton gespeichert.</translation>
     </message>
     <message>
         <source>%1 is computed from Freq and CSpace.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird aus Freq und CSpace berechnet.</translation>
     </message>
     <message>
         <source>Bytes the tool does not interpret are never changed by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes, die das Programm nicht auswertet, ändert es nie.</translation>
     </message>
     <message>
         <source>%1 is stored by Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird beim Schreiben gespeichert.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither on nor off.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder ein noch aus.</translation>
     </message>
     <message>
         <source>CSpace code %1 names no channel step of band %2: set CSpace too.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSpace-Code %1 bezeichnet kein Kanalraster des Bands %2: Setzen Sie auch CSpace.</translation>
     </message>
     <message>
         <source>No value given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert angegeben.</translation>
     </message>
     <message>
         <source>a value of %1 characters; no field takes more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert mit %1 Zeichen; kein Feld nimmt mehr als %2 auf.</translation>
     </message>
     <message>
         <source>Version and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Version und Frequenz</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished">RUF</translation>
+        <translation>RUF</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Konfig.</translation>
+        <translation>Konfig.</translation>
     </message>
     <message>
         <source>Advance Setting</source>
-        <translation type="unfinished">Erweiterte Optionen</translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>A label takes at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bezeichnung darf höchstens %1 Bytes lang sein; diese hat %2.</translation>
     </message>
     <message>
         <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Frequenzeinstellung(%1 &lt; = Frequenz &lt; =%2 )</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Gleitkommawert.</translation>
     </message>
     <message>
         <source>the sheet has no header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat keine Kopfzeile.</translation>
     </message>
     <message>
         <source>more than %1 columns in the header, more than there are fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Spalten in der Kopfzeile, mehr, als es Felder gibt.</translation>
     </message>
     <message>
         <source>%1: more than %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mehr als %2 Zellen.</translation>
     </message>
     <message>
         <source>the sheet has more than %1 rows, more pagers than a sheet takes; nothing was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat mehr als %1 Zeilen, mehr Melder, als eine Tabelle aufnimmt; nichts wurde übernommen.</translation>
     </message>
     <message>
         <source>the field takes whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt nur ganze Zahlen an.</translation>
     </message>
     <message>
         <source>the field takes at most one decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt höchstens eine Nachkommastelle an.</translation>
     </message>
     <message>
         <source>the field takes at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld nimmt höchstens zwei Nachkommastellen an.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a field name of show (T1[1], Freq, BS_Period, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Feldname von show (T1[1], Freq, BS_Period, ...).</translation>
     </message>
     <message>
         <source>%1 has two columns in the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat zwei Spalten in der Kopfzeile.</translation>
     </message>
     <message>
         <source>%1: %2 cell where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Zelle, die Kopfzeile hat aber %3.</translation>
     </message>
     <message>
         <source>%1: %2 cells where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Zellen, die Kopfzeile hat aber %3.</translation>
     </message>
     <message>
         <source>%1: label: %2 bytes; a label takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Bezeichnung: %2 Bytes; eine Bezeichnung darf höchstens %3 haben.</translation>
     </message>
     <message>
         <source>%1, %2 holds &quot;%3&quot;: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 enthält „%3“: %4</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>Group CALL #%1: %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelruf #%1: %2 Hz</translation>
     </message>
     <message>
         <source>CALL #%1: %2 Hz, %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>RUF #%1: %2 Hz, %3 Hz</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben</translation>
     </message>
     <message>
         <source>%1 (firmware %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Firmware %2)</translation>
     </message>
     <message>
         <source>failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen %1: %2</translation>
     </message>
     <message>
         <source>skipped %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen %1</translation>
     </message>
     <message>
         <source>PX520 configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-Konfiguration</translation>
     </message>
     <message>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt: %1</translation>
     </message>
     <message>
         <source>PX520 fleet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PX520-Melderliste mit %1</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Bezeichnung</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufe</translation>
     </message>
     <message>
         <source>Group calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammelrufe</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <source>Written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben und verifiziert</translation>
     </message>
     <message>
         <source>Sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle: %1</translation>
     </message>
     <message>
         <source>Base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis: %1</translation>
     </message>
     <message>
         <source>Written and verified: %1 of %2; not yet: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben und verifiziert bei %1 von %2; noch nicht bei %3</translation>
     </message>
     <message>
         <source>Programmed by: ____________________    Date: ____________    Signature: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiert von: ____________________    Datum: ____________    Unterschrift: ____________________</translation>
     </message>
     <message>
         <source>The serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler an der seriellen Schnittstelle.</translation>
     </message>
     <message>
         <source>Sending to the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden an den Programmieradapter ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Receiving from the programmer board failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Empfangen vom Programmieradapter ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Clearing the serial port&apos;s queues failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren der Puffer der seriellen Schnittstelle ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The serial port was closed during the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle wurde während der Übertragung geschlossen.</translation>
     </message>
     <message>
         <source>Closing the serial port failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schließen der seriellen Schnittstelle ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>This model is not PX520. This model is </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Modell ist kein PX520. Dieses Modell ist </translation>
     </message>
     <message>
         <source>You have no permission to use %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, %1 zu verwenden.</translation>
     </message>
     <message>
         <source>You have no permission to use %1: your user must be a member of the group &quot;%2&quot; (sudo usermod -aG %2 $USER, then log in again).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, %1 zu verwenden: Ihr Benutzer muss Mitglied der Gruppe „%2“ sein (sudo usermod -aG %2 $USER, danach neu anmelden).</translation>
     </message>
     <message>
         <source>You have no permission to use %1: it belongs to user %2 and group %3 with mode %4; ask the administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, %1 zu verwenden: Es gehört dem Benutzer %2 und der Gruppe %3 mit den Rechten %4; bitten Sie den Administrator um Zugriff.</translation>
     </message>
     <message>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einem anderen Programm belegt.</translation>
     </message>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht, oder der zugehörige Adapter ist nicht angeschlossen.</translation>
     </message>
 </context>
 </TS>
