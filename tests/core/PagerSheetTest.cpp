@@ -306,6 +306,31 @@ TEST(PagerSheet, ATypedCellIsJudgedWithItsRow) {
     EXPECT_EQ(row.row->cells.strings(), (std::vector<std::string>{"669.9", "20"}));
 }
 
+// A refusal is kept until it is shown and then said whole in the window's
+// language: each piece, the row's name, the field's caption and the reason
+// inside it, comes from a pattern looked up ([...] here).
+TEST(PagerSheet, RefusalsAreSaidInTheCallersLanguage) {
+    const TextLookup bracketed = [](const char* text) { return "[" + std::string(text) + "]"; };
+    const SheetImages value =
+        checkRows(defaultImage(), parsed("label;T1[1]\nA;66,x\n"), ToneMode::Standard);
+    ASSERT_TRUE(value.error);
+    EXPECT_EQ(value.error->message.text(bracketed),
+              "[[row 1] (A), [CALL #]1 [TONE1] (T1[1]) holds \"66,x\": ['66,x' is not a valid "
+              "floating point value.]]");
+
+    const PagerSheetRead cells = parsePagerSheet("label,T1[1]\nA,669.9,1\n");
+    ASSERT_TRUE(cells.error);
+    EXPECT_EQ(cells.error->message.text(bracketed), "[[row 1] (A): 3 cells where the header has 2.]");
+
+    const PagerSheet sheet = parsed("label,SYSPrivacy,SYSPTL\nA,off,on\n");
+    const CellEntry other = enterFleetCell(defaultImage(), sheet, 0, 1, "on", ToneMode::Standard);
+    ASSERT_FALSE(other.stored);
+    EXPECT_EQ(other.refusal.text(bracketed),
+              "[[Push To Listen]: [Push To Listen cannot be switched on while Privacy Enable is on.]]");
+    EXPECT_EQ(other.refusal.text(),
+              "Push To Listen: Push To Listen cannot be switched on while Privacy Enable is on.");
+}
+
 // Spreadsheets write a number to the decimals its cell's format shows; the
 // zeros past those a field takes say nothing.
 TEST(PagerSheet, NumbersAreTakenToTheDecimalsOfTheirField) {

@@ -173,6 +173,37 @@ TEST(PrintDocument, AFleetRowShowsItsCallsBandwidthAndRecord) {
     }
 }
 
+// Printed from a window in another language, every word the tool writes
+// comes from that language's patterns ([...] here); labels, file names,
+// dates and numbers stay as they are.
+TEST(PrintDocument, PagesAreWrittenInTheCallersLanguage) {
+    const TextLookup bracketed = [](const char* text) { return "[" + std::string(text) + "]"; };
+    FleetRecordLine failed;
+    failed.result = RecordResult::Failed;
+    failed.time = "2026-12-11T09:25:47+01:00";
+    failed.message = "Write Error !";
+    const FleetPrintRow row{4, "unit D", {15, {{CallKind::Group, 2, 12000, 0}}}, failed};
+    const PrintDocument fleet = fleetDocument("fleet.csv", std::span(&row, 1),
+                                              {"fleet.csv", "base.tbl", "today"}, bracketed);
+    EXPECT_EQ(fleet.subtitle, "[PX520 fleet: [1 pager]]");
+    EXPECT_EQ(fleet.notes.back(), "[Written and verified: [0 pagers] of 1; not yet: [1 pager]]");
+    EXPECT_EQ(fleet.tables.at(0).columns,
+              (Cells{"[Row]", "[Label]", "[Calls]", "[Group calls]", "[Bandwidth]",
+                     "[Written and verified]"}));
+    EXPECT_EQ(fleet.tables.at(0).rows.at(0),
+              (Cells{"4", "unit D", "", "[Group CALL #2: 1200.0 Hz]", "1.5 %",
+                     "[failed 2026-12-11 09:25: [Write Error !]]"}));
+
+    const PrintDocument configuration = configurationDocument(defaultImage(), {}, bracketed);
+    EXPECT_EQ(configuration.title, "[PX520 configuration]");
+    for (const PrintTable& table : configuration.tables) {
+        EXPECT_TRUE(table.heading.starts_with('[')) << table.heading;
+        for (const auto& cells : table.rows) {
+            EXPECT_TRUE(cells.front().starts_with('[')) << cells.front();
+        }
+    }
+}
+
 // A column no row fills is left out; the widths follow the columns.
 TEST(PrintDocument, AFleetWithoutGroupCallsHasNoSuchColumn) {
     const FleetPrintRow row{1, "unit A", {15, {{CallKind::Individual, 1, 10069, 7073}}}, {}};
