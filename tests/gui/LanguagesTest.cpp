@@ -1,5 +1,6 @@
 // The window in each language it speaks: menus whose mnemonics stay apart,
-// and a Language menu whose choice is kept for the next start.
+// messages said whole, and a Language menu whose choice is kept for the
+// next start.
 
 #include "FleetFixture.h"
 #include "SettingsDriver.h"
@@ -102,6 +103,22 @@ private slots:
         QCOMPARE(tone->text(), QStringLiteral("746,8"));
         QCOMPARE(f.image(), withComma);
         QCOMPARE(f.messages.shown.size(), std::size_t{0});
+    }
+
+    // What the core puts together is shown whole in the window's language: a
+    // refused frequency with its band's limits, and a sheet's refusal with
+    // the row, the field and the reason inside it.
+    void composedMessagesAreShownInTheWindowsLanguage() {
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        FleetFixture f;
+        f.main.typeAndTab(f.main.edit("edtFreq"), QStringLiteral("999"));
+        QCOMPARE(f.main.messages.texts(),
+                 QStringList{"Fehler bei der Frequenzeinstellung(1350000 < = Frequenz < =1740000 )"});
+        f.main.messages.shown.clear();
+        QVERIFY(!f.open("label,T1[1]\nWache 5,2500\n"));
+        QCOMPARE(f.main.messages.texts().value(1),
+                 QStringLiteral("job.csv: Zeile 1 (Wache 5), RUF #1 TON1 (T1[1]) enthält „2500“: "
+                                "Bitte geben Sie eine Zahl zwischen 288.5 und 2468.2 ein"));
     }
 
     // A choice in the Language menu is kept and said to take effect at the
