@@ -182,7 +182,10 @@ TEST(PrintDocument, PagesAreWrittenInTheCallersLanguage) {
     failed.result = RecordResult::Failed;
     failed.time = "2026-12-11T09:25:47+01:00";
     failed.message = "Write Error !";
-    const FleetPrintRow row{4, "unit D", {15, {{CallKind::Group, 2, 12000, 0}}}, failed};
+    PlanPager plan;
+    plan.bandwidth = 15;
+    plan.calls.push_back({CallKind::Group, 2, 12000, 0});
+    const FleetPrintRow row{4, "unit D", plan, failed};
     const PrintDocument fleet = fleetDocument("fleet.csv", std::span(&row, 1),
                                               {"fleet.csv", "base.tbl", "today"}, bracketed);
     EXPECT_EQ(fleet.subtitle, "[PX520 fleet: [1 pager]]");
