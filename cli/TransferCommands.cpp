@@ -52,6 +52,7 @@ int exitCodeOf(const OperationOutcome& outcome) {
     case OperationResult::WriteError:
     case OperationResult::VerifyError:
     case OperationResult::PortFailed:
+    case OperationResult::Abandoned:
         break;
     }
     return kExitTransferFailed;

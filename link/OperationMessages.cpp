@@ -104,6 +104,9 @@ std::optional<OutcomeMessage> outcomeMessage(const OperationOutcome& outcome) {
         return stop(kWriteError);
     case OperationResult::VerifyError:
         return stop(kVerifyError);
+    case OperationResult::Abandoned:
+        // The one who gave it up says why.
+        return std::nullopt;
     case OperationResult::PortFailed:
         return error ? OutcomeMessage{ViewMessage::Stop, withReason(failureWords(*error), *error)}
                      : stop(kPortFailed);

@@ -22,6 +22,7 @@ enum class OperationResult {
     WriteError,    // Write: the version query or a store failed
     VerifyError,   // Write's verify phase or Verify: a block failed or differs
     PortFailed,    // the port failed in the middle of the operation
+    Abandoned,     // a wait gave the operation up (the command line's interruption)
 };
 
 // The steps of the operations, in the order they run.

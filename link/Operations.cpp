@@ -119,15 +119,23 @@ OperationOutcome PagerOperations::verifyPager(const std::string& portName) {
 OperationOutcome PagerOperations::run(OperationKind kind, const std::string& portName,
                                       Transfer transfer) {
     OperationOutcome outcome{kind};
-    if (!start(outcome, portName)) {
-        return outcome;
-    }
-    view_.transferStarted();
     try {
-        (this->*transfer)(outcome);
-    } catch (const ECommError& error) {
-        fail(outcome, OperationResult::PortFailed);
-        outcome.error = error;
+        if (!start(outcome, portName)) {
+            return outcome;
+        }
+        view_.transferStarted();
+        try {
+            (this->*transfer)(outcome);
+        } catch (const ECommError& error) {
+            fail(outcome, OperationResult::PortFailed);
+            outcome.error = error;
+        }
+    } catch (...) {
+        // A wait gave the operation up: it ends as any other, then the
+        // caller learns why.
+        fail(outcome, OperationResult::Abandoned);
+        finish(outcome);
+        throw;
     }
     view_.showOutcome(outcome);
     finish(outcome);

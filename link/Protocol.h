@@ -82,8 +82,11 @@ struct LinkTiming {
     std::chrono::milliseconds pollInterval{30};
 };
 
-// What runs while the line is silent: the window lets the user interface
-// repaint and take input; the command line needs nothing.
+// What runs while the line is silent or a pause lasts: the command line
+// checks for an interruption there. It may throw to give the operation up;
+// the operation then ends as any other does (the port closed unless held,
+// the status Ready, the view told it ended, with OperationResult::Abandoned)
+// and the exception goes on to the operation's caller.
 using LinkWait = std::function<void()>;
 
 enum class ModelQuery {

@@ -610,6 +610,33 @@ TEST_F(PagerOperationsTest, LineDeadWhileStoringKeepsThePreparedImage) {
     expectEndState(kReadyAfterWrite, {true, true, true});
 }
 
+// A wait that throws gives the operation up wherever it is: the exception
+// reaches the caller, and the operation has ended its view as any other
+// ending does (port closed, progress reset, Ready, window enabled again),
+// with no message of its own.
+TEST_F(PagerOperationsTest, AnOperationGivenUpInAWaitStillEndsItsView) {
+    struct Interrupted {};
+    for (const int giveUpAt : {1, 5}) {
+        int waits = 0;
+        RecordingView interrupted;
+        PagerOperations given{port, interrupted, image, makeVersionTag(kWindowCaption), kFast,
+                              [&waits, giveUpAt] {
+                                  if (++waits == giveUpAt) {
+                                      throw Interrupted{};
+                                  }
+                              }};
+        EXPECT_THROW(given.writePager(portName), Interrupted);
+        EXPECT_EQ(waits, giveUpAt);
+        EXPECT_TRUE(interrupted.windowIsEnabled());
+        EXPECT_EQ(interrupted.progressPosition(), 0);
+        EXPECT_FALSE(port.isOpen());
+        EXPECT_EQ(interrupted.statusPanel1().back(), kReadyAfterWrite);
+        EXPECT_TRUE(interrupted.messages.empty());
+        const OperationOutcome ended = interrupted.ended.value_or(OperationOutcome{});
+        EXPECT_EQ(ended.result, OperationResult::Abandoned);
+    }
+}
+
 TEST_F(PagerOperationsTest, FindBoardSelectsTheThirdListedPort) {
     const PseudoTerminal nobody;
     const std::vector<std::string> ports{"/nonexistent/ttyPX", nobody.slavePath(),

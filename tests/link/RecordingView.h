@@ -5,6 +5,7 @@
 #include "link/PagerMenu.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ public:
     void operationStarted() override { windowEnabled.push_back(false); }
     void transferStarted() override { setMenu({false, false, false}); }
     void operationEnded(const OperationOutcome& outcome) override {
+        ended = outcome;
         windowEnabled.push_back(true);
         if (const auto menu = pagerMenuAfter(outcome, modifyMode)) {
             setMenu(*menu);
@@ -73,6 +75,8 @@ public:
     std::vector<bool> menu() const { return {readItem, writeItem, verifyItem}; }
 
     std::vector<std::pair<int, std::string>> statusTexts;
+    // The outcome the last operation ended with.
+    std::optional<OperationOutcome> ended;
     int progressMinimum = 0;
     int progressMaximum = 100;
     std::vector<int> positions;
