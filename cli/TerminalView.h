@@ -19,7 +19,6 @@ public:
     void setStatusText(StatusPanel panel, std::string_view text) override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    int progressPosition() const override { return position_; }
     void repaintProgress() override;
     void showFirmwareVersion(const FirmwareVersion& version) override;
     void showOutcome(const OperationOutcome& outcome) override;

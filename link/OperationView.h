@@ -21,7 +21,6 @@ public:
     // The position as the sequence set it, even past the maximum; a bar
     // shows it clamped.
     virtual void setProgressPosition(int position) = 0;
-    virtual int progressPosition() const = 0;
     virtual void repaintProgress() = 0;
 
     // As soon as the pager has told it.

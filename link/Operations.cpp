@@ -45,6 +45,11 @@ void PagerOperations::closeQuietly() {
     }
 }
 
+void PagerOperations::showProgress(int position) {
+    progress_ = position;
+    view_.setProgressPosition(position);
+}
+
 void PagerOperations::fail(OperationOutcome& outcome, OperationResult result) const {
     outcome.result = result;
     outcome.failedStep = step_;
@@ -54,7 +59,7 @@ OperationOutcome PagerOperations::testBoard(const std::string& portName) {
     OperationOutcome outcome{OperationKind::BoardTest};
     step_ = OperationStep::BoardTest;
     view_.setProgressRange(0, 0);
-    view_.setProgressPosition(0);
+    showProgress(0);
     try {
         openFresh(portName);
     } catch (const ECommError& error) {
@@ -79,7 +84,7 @@ OperationOutcome PagerOperations::testBoard(const std::string& portName) {
 OperationOutcome PagerOperations::findBoard(std::span<const std::string> portNames) {
     OperationOutcome outcome{OperationKind::Search};
     view_.setProgressRange(0, 0);
-    view_.setProgressPosition(0);
+    showProgress(0);
     closeQuietly();
     const BoardSearchResult found = search_.run(port_, portNames);
     outcome.error = found.refused;
@@ -94,7 +99,7 @@ OperationOutcome PagerOperations::findBoard(std::span<const std::string> portNam
 
 std::optional<BoardVersion> PagerOperations::boardVersion(const std::string& portName) {
     view_.setProgressRange(0, 0);
-    view_.setProgressPosition(0);
+    showProgress(0);
     try {
         openFresh(portName);
         return protocol_.queryBoardVersion();
@@ -177,7 +182,7 @@ bool PagerOperations::start(OperationOutcome& outcome, const std::string& portNa
 }
 
 void PagerOperations::finish(OperationOutcome& outcome) {
-    view_.setProgressPosition(0);
+    showProgress(0);
     try {
         if (!holdPort_) {
             port_.closeDevice();
@@ -227,7 +232,7 @@ void PagerOperations::readTransfer(OperationOutcome& outcome) {
             return;
         }
         done += kReadBlock;
-        view_.setProgressPosition(view_.progressPosition() + static_cast<int>(done));
+        showProgress(progress_ + static_cast<int>(done));
     }
     step_ = OperationStep::ChecksumTest;
     if (testChecksum && imageChecksum(buffer) != storedChecksum(buffer)) {
@@ -265,10 +270,10 @@ void PagerOperations::writeTransfer(OperationOutcome& outcome) {
             fail(outcome, OperationResult::WriteError);
             return;
         }
-        view_.setProgressPosition(view_.progressPosition() + static_cast<int>(kStoreBlock));
+        showProgress(progress_ + static_cast<int>(kStoreBlock));
         protocol_.waitMs(kStorePauseMs);
     }
-    view_.setProgressPosition(0);
+    showProgress(0);
     view_.setStatusText(StatusPanel::Status, kVerifying);
     verifyBlocks(outcome, false);
 }
@@ -293,6 +298,6 @@ void PagerOperations::verifyBlocks(OperationOutcome& outcome, bool advanceBySoFa
         }
         done += kReadBlock;
         const std::size_t step = advanceBySoFar ? done : kReadBlock;
-        view_.setProgressPosition(view_.progressPosition() + static_cast<int>(step));
+        showProgress(progress_ + static_cast<int>(step));
     }
 }

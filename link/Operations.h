@@ -59,6 +59,8 @@ private:
     // Ends the transfer with the result at the step it is in.
     void fail(OperationOutcome& outcome, OperationResult result) const;
     void reopen(const std::string& portName);
+    // The bar's position, kept here as the transfer advances it.
+    void showProgress(int position);
     void closeQuietly();
 
     TCommPort& port_;
@@ -70,4 +72,5 @@ private:
     // Where the running transfer is, for a port failure to name.
     OperationStep step_ = OperationStep::BoardTest;
     bool holdPort_ = false;
+    int progress_ = 0;
 };

@@ -28,7 +28,7 @@ public:
         progressMaximum = maximum;
     }
     void setProgressPosition(int position) override { positions.push_back(position); }
-    int progressPosition() const override { return positions.empty() ? 0 : positions.back(); }
+    int progressPosition() const { return positions.empty() ? 0 : positions.back(); }
     void repaintProgress() override {
         ++repaints;
         if (atRepaint) {
