@@ -1,7 +1,6 @@
 #include "fleet/FleetProgramDialog.h"
 
 #include "dialogs/Messages.h"
-#include "link/OperationMessages.h"
 #include "model/TextEncoding.h"
 #include "rules/PagerSheet.h"
 #include "ui_FleetProgramDialog.h"
@@ -11,7 +10,6 @@
 #include <QCoreApplication>
 #include <QListWidgetItem>
 
-#include <algorithm>
 
 namespace {
 
@@ -41,8 +39,10 @@ TFleetProgramDialog::TFleetProgramDialog(std::vector<FleetPager> pagers,
                                          std::optional<std::filesystem::path> base,
                                          std::string portName, Messages& messages,
                                          LinkTiming timing, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFleetProgramDialog>()), messages(messages) {
+    : QDialog(parent), TransferView(messages), ui(std::make_unique<Ui::TFleetProgramDialog>()),
+      messages(messages) {
     ui->setupUi(this);
+    showTransfersIn(*ui->lblStatus, *ui->pbTransfer, nullptr, StatusPadding::Trimmed);
     FleetRecord log(record);
     if (!log.load() || !log.checkWritable() || !log.lock()) {
         blocked = coreText(log.error());
@@ -182,40 +182,9 @@ void TFleetProgramDialog::addResult(const QString& text) {
     ui->lstResults->scrollToItem(item);
 }
 
-void TFleetProgramDialog::setStatusText(StatusPanel panel, std::string_view text) {
-    if (panel == StatusPanel::Status) {
-        ui->lblStatus->setText(coreText(text).trimmed());
-    }
-}
-
-// As in the main window: an empty range would show a busy bar, so the bar
-// waits hidden for a transfer's range.
-void TFleetProgramDialog::setProgressRange(int minimum, int maximum) {
-    ui->pbTransfer->setRange(minimum, maximum);
-    ui->pbTransfer->setVisible(maximum > minimum);
-    setProgressPosition(progress);
-}
-
-void TFleetProgramDialog::setProgressPosition(int position) {
-    progress = position;
-    ui->pbTransfer->setValue(
-        std::clamp(position, ui->pbTransfer->minimum(),
-                   std::max(ui->pbTransfer->minimum(), ui->pbTransfer->maximum())));
-}
-
-void TFleetProgramDialog::repaintProgress() {
-    ui->pbTransfer->repaint();
-}
-
-void TFleetProgramDialog::showFirmwareVersion(const FirmwareVersion& /*version*/) {}
-
-// A pager that failed gets the box the main window's Write shows; one that
-// was verified only its line in the results.
 void TFleetProgramDialog::showOutcome(const OperationOutcome& outcome) {
     if (outcome.succeeded()) {
         return;
     }
-    if (const auto message = outcomeMessage(outcome)) {
-        messages.showOutcome(message->kind, coreText(message->text));
-    }
+    TransferView::showOutcome(outcome);
 }

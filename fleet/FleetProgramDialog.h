@@ -1,9 +1,9 @@
 #pragma once
 
 #include "link/FleetProgramming.h"
-#include "link/OperationView.h"
 #include "link/Protocol.h"
 #include "link/TCommPort.h"
+#include "window/TransferView.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ class TFleetProgramDialog;
 // pager's result as it comes. Every attempt goes into the record, so a run
 // that stopped resumes at the first pager not done. The port stays held
 // from the first pager to the dialog's end.
-class TFleetProgramDialog : public QDialog, public OperationView {
+class TFleetProgramDialog : public QDialog, public TransferView {
     Q_OBJECT
 
 public:
@@ -37,12 +37,8 @@ public:
                         Messages& messages, LinkTiming timing = {}, QWidget* parent = nullptr);
     ~TFleetProgramDialog() override;
 
-    // Operation view of the transfer in progress.
-    void setStatusText(StatusPanel panel, std::string_view text) override;
-    void setProgressRange(int minimum, int maximum) override;
-    void setProgressPosition(int position) override;
-    void repaintProgress() override;
-    void showFirmwareVersion(const FirmwareVersion& version) override;
+    // A pager that failed gets the box the main window's Write shows; one
+    // that was verified only its line in the results.
     void showOutcome(const OperationOutcome& outcome) override;
 
 public slots:
@@ -65,5 +61,4 @@ private:
     // Why the run could not start: the record could not be read.
     QString blocked;
     bool busy = false;
-    int progress = 0;
 };

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -128,34 +127,6 @@ bool TForm1::runBoardCommand(const std::function<void()>& command) {
     return true;
 }
 
-void TForm1::setStatusText(StatusPanel panel, std::string_view text) {
-    switch (panel) {
-    case StatusPanel::Status:
-        statusText->setText(coreText(text));
-        break;
-    case StatusPanel::FileName:
-        statusFileName->setText(qText(text));
-        break;
-    }
-}
-
-// Qt shows an empty range as a busy bar; the board tests set one, so the bar
-// is hidden until a transfer gives it a range.
-void TForm1::setProgressRange(int minimum, int maximum) {
-    PB1->setRange(minimum, maximum);
-    PB1->setVisible(maximum > minimum);
-    setProgressPosition(progress);
-}
-
-void TForm1::setProgressPosition(int position) {
-    progress = position;
-    PB1->setValue(std::clamp(position, PB1->minimum(), std::max(PB1->minimum(), PB1->maximum())));
-}
-
-void TForm1::repaintProgress() {
-    PB1->repaint();
-}
-
 void TForm1::showFirmwareVersion(const FirmwareVersion& version) {
     ui->edtVersion->setText(qText(version.text()));
     showVersionField();
@@ -167,9 +138,7 @@ void TForm1::showOutcome(const OperationOutcome& outcome) {
     if (outcome.tookImage()) {
         editor->displayImage();
     }
-    if (const auto message = outcomeMessage(outcome)) {
-        messages.showOutcome(message->kind, coreText(message->text));
-    }
+    TransferView::showOutcome(outcome);
     if (outcome.tookImage()) {
         showVersionField();
     }

@@ -71,7 +71,8 @@ void alignCallColumns(Ui::TForm1& ui) {
 
 TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, LinkTiming timing,
                QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), messages(messageSink),
+    : QMainWindow(parent), TransferView(messageSink), ui(std::make_unique<Ui::TForm1>()),
+      messages(messageSink),
       fileDialogs(dialogs), listPorts(std::move(ports)), boardTiming(timing) {
     accessibleControls::install();
     ui->setupUi(this);
@@ -111,8 +112,8 @@ TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, Li
 
     const StatusPanels panels = buildStatusBar(*ui->StatusBar1);
     PB1 = panels.progress;
-    statusText = panels.status;
     statusFileName = panels.fileName;
+    showTransfersIn(*panels.status, *PB1, statusFileName, StatusPadding::Kept);
     statusOrigin = panels.origin;
 
     ui->Read1->setEnabled(true);

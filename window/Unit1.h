@@ -2,13 +2,13 @@
 
 #include "dialogs/AdvanceLockHost.h"
 #include "link/OperationMessages.h"
-#include "link/OperationView.h"
 #include "link/PagerMenu.h"
 #include "link/PortList.h"
 #include "link/Protocol.h"
 #include "link/TCommPort.h"
 #include "model/ConfigImage.h"
 #include "model/VersionTag.h"
+#include "window/TransferView.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -61,7 +61,7 @@ struct FleetMenuHooks {
 // The main window: its menus, the port list, the edit modes, the status bar
 // and the view of the board operations. The working image is its document's;
 // its fields are edited by the FieldEditor; it hosts the Advance settings lock.
-class TForm1 : public QMainWindow, public AdvanceLockHost, public OperationView {
+class TForm1 : public QMainWindow, public AdvanceLockHost, public TransferView {
     Q_OBJECT
 
 public:
@@ -84,11 +84,8 @@ public:
     // Advance settings lock host (Unit1.cpp).
     void setAdvanceUnlocked(bool unlocked) override;
 
-    // Operation view of the board link (PagerCommands.cpp).
-    void setStatusText(StatusPanel panel, std::string_view text) override;
-    void setProgressRange(int minimum, int maximum) override;
-    void setProgressPosition(int position) override;
-    void repaintProgress() override;
+    // What the board operations show beyond the status and the progress
+    // (PagerCommands.cpp).
     void showFirmwareVersion(const FirmwareVersion& version) override;
     void showOutcome(const OperationOutcome& outcome) override;
     void operationStarted() override;
@@ -220,7 +217,6 @@ private:
     FieldFocus* fieldFocus = nullptr;
     std::unique_ptr<FieldEditor> editor;
     QProgressBar* PB1 = nullptr;
-    QLabel* statusText = nullptr;
     QLabel* statusFileName = nullptr;
     bool shownOnce = false;
     ImageDocument* document = nullptr;
@@ -240,8 +236,6 @@ private:
     // A board command is running; the window waits for it to end.
     bool boardBusy = false;
     bool closeWhenIdle = false;
-    // The position as the operations set it, even past the bar's maximum.
-    int progress = 0;
 
     // The other windows, created once after this one and kept for the run
     // (children of this window).
