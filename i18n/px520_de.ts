@@ -714,10 +714,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
         <translation>1590000</translation>
     </message>
     <message>
-        <source>00Hz</source>
-        <translation>00Hz</translation>
-    </message>
-    <message>
         <source>Channel Space</source>
         <translation>Kanalraster</translation>
     </message>
@@ -800,10 +796,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
         <translation>Wenn gewählt, werden Vibrationsalarme durch Tonalarme ersetzt.</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunden</translation>
     </message>
     <message>
         <source>CALL #2</source>
@@ -970,10 +962,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
         <translation>7</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
         <source>Config</source>
         <translation>Konfig.</translation>
     </message>
@@ -982,24 +970,12 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
         <translation>Batteriesparen</translation>
     </message>
     <message>
-        <source>x 10 ms</source>
-        <translation>x 10 ms</translation>
-    </message>
-    <message>
         <source>AD Delay</source>
         <translation>AD-Verzög.</translation>
     </message>
     <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
         <source>Tone1 duration</source>
         <translation>Ton1-Dauer</translation>
-    </message>
-    <message>
-        <source>x 100 ms</source>
-        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
@@ -1008,10 +984,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
     <message>
         <source>NRSSI</source>
         <translation>NRSSI</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
@@ -1100,10 +1072,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
         <translation>-</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Gap MAX.</source>
         <translation>Pause MAX.</translation>
     </message>
@@ -1118,10 +1086,6 @@ Einige Melder würden beim Ruf eines anderen Melders alarmieren. Die Melderliste
     <message>
         <source>Carrier OFF delay</source>
         <translation>Träger-AUS-Verzög.</translation>
-    </message>
-    <message>
-        <source>x 150 ms</source>
-        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
@@ -2278,6 +2242,14 @@ Bitte wählen Sie die Option „Erinnerung“ erneut!</translation>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
         <translation>%1 existiert nicht, oder der zugehörige Adapter ist nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <source>00Hz</source>
+        <translation>00Hz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 </TS>

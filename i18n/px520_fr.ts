@@ -714,10 +714,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
         <translation>1590000</translation>
     </message>
     <message>
-        <source>00Hz</source>
-        <translation>00Hz</translation>
-    </message>
-    <message>
         <source>Channel Space</source>
         <translation>Espacement canaux</translation>
     </message>
@@ -800,10 +796,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
         <translation>Si cochée, les alertes vibreur sont remplacées par des alertes sonores.</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secondes</translation>
     </message>
     <message>
         <source>CALL #2</source>
@@ -970,10 +962,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
         <translation>7</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondes</translation>
-    </message>
-    <message>
         <source>Config</source>
         <translation>Config</translation>
     </message>
@@ -982,24 +970,12 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
         <translation>Éco. batterie</translation>
     </message>
     <message>
-        <source>x 10 ms</source>
-        <translation>x 10 ms</translation>
-    </message>
-    <message>
         <source>AD Delay</source>
         <translation>Délai AD</translation>
     </message>
     <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
         <source>Tone1 duration</source>
         <translation>Durée ton 1</translation>
-    </message>
-    <message>
-        <source>x 100 ms</source>
-        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
@@ -1008,10 +984,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     <message>
         <source>NRSSI</source>
         <translation>NRSSI</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
@@ -1100,10 +1072,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
         <translation>-</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Gap MAX.</source>
         <translation>Pause MAX.</translation>
     </message>
@@ -1118,10 +1086,6 @@ Certains récepteurs alerteraient sur l&apos;appel d&apos;un autre récepteur. P
     <message>
         <source>Carrier OFF delay</source>
         <translation>Délai fin porteuse</translation>
-    </message>
-    <message>
-        <source>x 150 ms</source>
-        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
@@ -2278,6 +2242,14 @@ Veuillez sélectionner à nouveau l&apos;option «&#xa0;Rappel&#xa0;»&#xa0;!</t
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
         <translation>%1 n&apos;existe pas ou son adaptateur est débranché.</translation>
+    </message>
+    <message>
+        <source>00Hz</source>
+        <translation>00Hz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
     </message>
 </context>
 </TS>

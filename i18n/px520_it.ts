@@ -714,10 +714,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
         <translation>1590000</translation>
     </message>
     <message>
-        <source>00Hz</source>
-        <translation>00Hz</translation>
-    </message>
-    <message>
         <source>Channel Space</source>
         <translation>Canalizzazione</translation>
     </message>
@@ -800,10 +796,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
         <translation>Se selezionato, gli avvisi a vibrazione sono sostituiti da avvisi acustici.</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secondi</translation>
     </message>
     <message>
         <source>CALL #2</source>
@@ -970,10 +962,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
         <translation>7</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondi</translation>
-    </message>
-    <message>
         <source>Config</source>
         <translation>Configurazione</translation>
     </message>
@@ -982,24 +970,12 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
         <translation>Risp. batteria</translation>
     </message>
     <message>
-        <source>x 10 ms</source>
-        <translation>x 10 ms</translation>
-    </message>
-    <message>
         <source>AD Delay</source>
         <translation>Ritardo AD</translation>
     </message>
     <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
         <source>Tone1 duration</source>
         <translation>Durata tono1</translation>
-    </message>
-    <message>
-        <source>x 100 ms</source>
-        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
@@ -1008,10 +984,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
     <message>
         <source>NRSSI</source>
         <translation>NRSSI</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
@@ -1100,10 +1072,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
         <translation>-</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Gap MAX.</source>
         <translation>Pausa MAX.</translation>
     </message>
@@ -1118,10 +1086,6 @@ Alcuni cercapersone darebbero l&apos;avviso alla chiamata di un altro cercaperso
     <message>
         <source>Carrier OFF delay</source>
         <translation>Ritardo portante OFF</translation>
-    </message>
-    <message>
-        <source>x 150 ms</source>
-        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
@@ -2278,6 +2242,14 @@ Selezionare di nuovo l&apos;opzione &apos;Promemoria&apos;!</translation>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
         <translation>%1 non esiste o il suo adattatore è scollegato.</translation>
+    </message>
+    <message>
+        <source>00Hz</source>
+        <translation>00Hz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
     </message>
 </context>
 </TS>

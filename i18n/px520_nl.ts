@@ -714,10 +714,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
         <translation>1590000</translation>
     </message>
     <message>
-        <source>00Hz</source>
-        <translation>00Hz</translation>
-    </message>
-    <message>
         <source>Channel Space</source>
         <translation>Kanaalafstand</translation>
     </message>
@@ -800,10 +796,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
     <message>
         <source>When it is selected, vibrate alerts are replaces by tone alerts.</source>
         <translation>Indien gekozen, worden trilalarmen vervangen door toonalarmen.</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconden</translation>
     </message>
     <message>
         <source>CALL #2</source>
@@ -970,10 +962,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
         <translation>7</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>seconden</translation>
-    </message>
-    <message>
         <source>Config</source>
         <translation>Configuratie</translation>
     </message>
@@ -982,24 +970,12 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
         <translation>Spaarstand</translation>
     </message>
     <message>
-        <source>x 10 ms</source>
-        <translation>x 10 ms</translation>
-    </message>
-    <message>
         <source>AD Delay</source>
         <translation>AD-vertr.</translation>
     </message>
     <message>
-        <source>ms</source>
-        <translation>ms</translation>
-    </message>
-    <message>
         <source>Tone1 duration</source>
         <translation>Duur toon1</translation>
-    </message>
-    <message>
-        <source>x 100 ms</source>
-        <translation>x 100 ms</translation>
     </message>
     <message>
         <source>Tone2 duration</source>
@@ -1008,10 +984,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
     <message>
         <source>NRSSI</source>
         <translation>NRSSI</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
     </message>
     <message>
         <source>Speaker OFF</source>
@@ -1100,10 +1072,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
         <translation>-</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Gap MAX.</source>
         <translation>Max. pauze</translation>
     </message>
@@ -1118,10 +1086,6 @@ Sommige pagers zouden alarm geven op de oproep van een andere pager. De vloot to
     <message>
         <source>Carrier OFF delay</source>
         <translation>Vertr. draaggolf UIT</translation>
-    </message>
-    <message>
-        <source>x 150 ms</source>
-        <translation>x 150 ms</translation>
     </message>
     <message>
         <source>Group call duration</source>
@@ -2278,6 +2242,14 @@ Kies de optie &apos;Herinnering&apos; opnieuw!</translation>
     <message>
         <source>%1 does not exist or its adapter is unplugged.</source>
         <translation>%1 bestaat niet of de adapter is losgekoppeld.</translation>
+    </message>
+    <message>
+        <source>00Hz</source>
+        <translation>00Hz</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
     </message>
 </context>
 </TS>

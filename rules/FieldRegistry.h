@@ -56,6 +56,9 @@ struct FieldDef {
     int calls = 0; // 0: one value; otherwise one value per call 1..calls
     FieldBits (*bits)(int call) = nullptr;
     std::string_view unit = {};
+    // The unit as the window prints it beside the control, where it words
+    // it otherwise ("00Hz" after the frequency's digits); empty: the unit.
+    std::string_view unitBeside = {};
     // Item, Reminder, PtlMode, BatteryLow, ResetMethod: the captions of the
     // pick-list.
     std::span<const std::string_view> items = {};

@@ -2,6 +2,7 @@
 
 #include "rules/FieldDisplay.h"
 #include "rules/FrequencyDigits.h"
+#include "window/CoreTexts.h"
 #include "window/PickLists.h"
 #include "window/QtText.h"
 #include "window/WindowNumbers.h"
@@ -26,10 +27,9 @@ BoundControls::BoundControls(QWidget& mainWindow, const ConfigImage& workingImag
         }
         const bool perCall = def->calls != 0 && entry.role == ControlRole::Value;
         for (int call = perCall ? 1 : 0; call <= (perCall ? def->calls : 0); ++call) {
-            QString name = qText(entry.name);
-            if (call != 0) {
-                name += QString::number(call);
-            }
+            // Per-call controls and their unit labels are numbered by call.
+            const QString number = call != 0 ? QString::number(call) : QString();
+            const QString name = qText(entry.name) + number;
             auto* widget = window.findChild<QWidget*>(name);
             if (widget == nullptr) {
                 throw std::logic_error("no control " + name.toStdString());
@@ -41,7 +41,8 @@ BoundControls::BoundControls(QWidget& mainWindow, const ConfigImage& workingImag
                 }
             }
             if (!entry.unitLabel.empty()) {
-                control.labels.push_back(window.findChild<QLabel*>(qText(entry.unitLabel)));
+                control.labels.push_back(
+                    window.findChild<QLabel*>(qText(entry.unitLabel) + number));
             }
             bound.push_back(std::move(control));
         }
@@ -57,6 +58,24 @@ BoundControls::BoundControls(QWidget& mainWindow, const ConfigImage& workingImag
             fillItems(*box, kBandItems);
         } else if (!control.ref.def->items.empty()) {
             fillItems(*box, control.ref.def->items);
+        }
+    }
+}
+
+void printUnits(QWidget& window) {
+    for (const FieldControl& entry : fieldControls()) {
+        if (entry.unitLabel.empty()) {
+            continue;
+        }
+        const FieldDef& def = *findField(entry.field);
+        const bool perCall = def.calls != 0 && entry.role == ControlRole::Value;
+        for (int call = perCall ? 1 : 0; call <= (perCall ? def.calls : 0); ++call) {
+            const QString number = call != 0 ? QString::number(call) : QString();
+            auto* unit = window.findChild<QLabel*>(qText(entry.unitLabel) + number);
+            if (unit == nullptr) {
+                throw std::logic_error("no unit label " + std::string(entry.unitLabel));
+            }
+            unit->setText(unitBesideText(def));
         }
     }
 }

@@ -25,6 +25,11 @@ struct BoundControl {
     ControlOption option() const { return declared->option; }
 };
 
+// Prints each field's unit, as the registry words it, in the label after its
+// control. Before the window's first layout: a label that has not been
+// shown is not measured again.
+void printUnits(QWidget& window);
+
 // The window's controls as the control table declares them, found by field
 // and call, and what every field's controls show of the stored image.
 class BoundControls {

@@ -24,3 +24,7 @@ QString fieldCaptionText(const FieldRef& ref) {
 QString fieldUnitText(const FieldDef& def) {
     return coreText(def.unit);
 }
+
+QString unitBesideText(const FieldDef& def) {
+    return coreText(def.unitBeside.empty() ? def.unit : def.unitBeside);
+}

@@ -18,3 +18,5 @@ std::string coreLookup(const char* text);
 QString fieldCaptionText(const FieldRef& ref);
 // The unit beside a field's value ("x 100 ms"); empty where it has none.
 QString fieldUnitText(const FieldDef& def);
+// The unit as the window prints it beside the field's control.
+QString unitBesideText(const FieldDef& def);

@@ -31,7 +31,9 @@ struct FieldControl {
     // The column head whose hint describes the control, where no label of its
     // own carries one.
     std::string_view hintLabel = {};
-    // The unit printed after the control, enabled and shown with it.
+    // The label after the control that prints its unit (numbered by call
+    // for a per-call control), enabled and shown with it; its word is the
+    // field's.
     std::string_view unitLabel = {};
     // The Tone Table's column: 0 TONE 1, 1 TONE 2, 2 group tone; -1 none.
     int toneColumn = -1;

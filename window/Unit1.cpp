@@ -14,6 +14,7 @@
 #include "window/AccessibleControls.h"
 #include "window/ElidedLabel.h"
 #include "window/LanguageMenu.h"
+#include "window/BoundControls.h"
 #include "window/FieldEditor.h"
 #include "window/FieldFocus.h"
 #include "window/FileDialogs.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(Messages& messageSink, FileDialogs& dialogs, PortLister ports, Li
       fileDialogs(dialogs), listPorts(std::move(ports)), boardTiming(timing) {
     accessibleControls::install();
     ui->setupUi(this);
+    printUnits(*this);
     setWindowTitle(qText(kWindowCaption));
     scrollControls(*this);
     fieldFocus = new FieldFocus(*this, *ui->edtNull, messages);
