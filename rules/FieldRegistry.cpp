@@ -20,6 +20,9 @@ using K = FieldKind;
 
 constexpr int kGroupCalls = 2;
 
+constexpr std::array<std::string_view, 2> kPrivacyFollowers{"PTL", "ResetCon"};
+constexpr std::array<std::string_view, 1> kPushToListenFollowers{"ResetCon"};
+
 constexpr std::string_view kDecoderResetRangeMessage = translatable("core", "Please insert a number between 0 to 127.5");
 
 template <int Pos, int Size = 1, std::uint8_t Mask = 0xFF> FieldBits at(int /*call*/) {
@@ -202,7 +205,8 @@ const std::array kFields{
     FieldDef{.name = "SYSPrivacy",
              .caption = translatable("core", "Privacy Enable"),
              .kind = K::Privacy,
-             .bits = systemFlag<field::SYSPrivacy>},
+             .bits = systemFlag<field::SYSPrivacy>,
+             .followers = kPrivacyFollowers},
     FieldDef{.name = "Reminder",
              .caption = translatable("core", "Reminder"),
              .kind = K::Reminder,
@@ -266,7 +270,8 @@ const std::array kFields{
              .caption = translatable("core", "Push To Listen"),
              .kind = K::PtlMode,
              .bits = [](int) { return flagBits(field::PTL); },
-             .items = kPushToListenItems},
+             .items = kPushToListenItems,
+             .followers = kPushToListenFollowers},
     FieldDef{
         .name = "81 bits 0-1,5-7", .kind = K::Uninterpreted, .bits = at<field::Flags, 1, 0xE3>},
     FieldDef{.name = "DelayFullTime",

@@ -72,6 +72,10 @@ struct FieldDef {
     // Tone: the position of its code; ToneCode: the position of its tone.
     int (*partner)(int call) = nullptr;
     ToneMarker marker = ToneMarker::Tone1OrGroup; // Tone and ToneCode
+    // The fields whose items or visibility follow this one's value, shown
+    // again, in this order, when it changes (Push To Listen's items follow
+    // Privacy Enable, the reset methods offered follow Push To Listen).
+    std::span<const std::string_view> followers = {};
 };
 
 // In byte-map order; the bits of all entries together cover each bit of the

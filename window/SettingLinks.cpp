@@ -32,14 +32,22 @@ void SettingLinks::showResetDelay() {
 
 void SettingLinks::changed(const FieldRef& ref) {
     apply(switchEnabling(image, ref));
-    const std::string_view name = ref.def->name;
-    if (name == "SYSPrivacy") {
-        controls.showField(*findField("PTL"));
-        showResetMethods();
-    } else if (name == "PTL") {
-        showResetMethods();
-    } else if (name == "ResetCon") {
+    for (const std::string_view follower : ref.def->followers) {
+        showFollower(*findField(follower));
+    }
+    // The method picked shows or hides its delay.
+    if (ref.def->kind == FieldKind::ResetMethod) {
         showResetDelay();
+    }
+}
+
+// The reset methods are offered anew with the delay their pick asks for;
+// any other field shows its value again.
+void SettingLinks::showFollower(const FieldDef& def) {
+    if (def.kind == FieldKind::ResetMethod) {
+        showResetMethods();
+    } else {
+        controls.showField(def);
     }
 }
 

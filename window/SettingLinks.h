@@ -25,6 +25,7 @@ public:
 
 private:
     void apply(const std::vector<FieldEnabling>& states);
+    void showFollower(const FieldDef& def);
     // The reset methods offered, the stored one selected, its delay controls.
     void showResetMethods();
     void showResetDelay();
